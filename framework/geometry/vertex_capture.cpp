@@ -64,6 +64,7 @@ void GLVERTEXRUN3F(const TGLNORMALTEXVERTEX* V, std::int64_t COUNT) {
   }
   // Pass-through: what GLVERTEX3F would do for each vertex, without asking each time. Nothing
   // in the loop can change the switches.
+#pragma GCC unroll 2
   for (; V != end; ++V) {
     glNormal3f(V->NX, V->NY, V->NZ);
     glTexCoord2f(V->S, V->T);
