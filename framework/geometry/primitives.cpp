@@ -4,6 +4,7 @@
 #include "framework/render/gl.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -76,6 +77,128 @@ const SegmentTable* segment_table(std::int32_t NUMCIRCLE, float MINORSTEP) {
       t.y[J] = single(std::sin(Extended{C}));
     }
   });
+}
+
+// --- SFERA's vertices ---------------------------------------------------------------------------
+
+struct SphereShape {
+  float PX, PY, PZ, RADIUS;
+  std::int32_t NUMCIRCLE, NUMLINE;
+  float TSIZE;
+};
+
+// Same shapes are those with the same bits: SFERA's arithmetic gives the same results for them,
+// and only for them (0 and -0, or two NaNs, may not).
+bool SAMESHAPE(const SphereShape& a, const SphereShape& b) {
+  const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+  return bits(a.PX) == bits(b.PX) && bits(a.PY) == bits(b.PY) && bits(a.PZ) == bits(b.PZ) &&
+         bits(a.RADIUS) == bits(b.RADIUS) && a.NUMCIRCLE == b.NUMCIRCLE && a.NUMLINE == b.NUMLINE &&
+         bits(a.TSIZE) == bits(b.TSIZE);
+}
+
+// Vertices in each strip: two per column, NUMCIRCLE + 1 columns; none for a negative count.
+std::int64_t STRIPVERTICES(const SphereShape& shape) {
+  return shape.NUMCIRCLE < 0 ? 0 : 2 * (std::int64_t{shape.NUMCIRCLE} + 1);
+}
+
+struct SphereSteps {
+  float MAJORSTEP, MINORSTEP;
+  const BandTable* bands;       // null: computed in place
+  const SegmentTable* segments; // null: computed in place
+};
+
+SphereSteps STEPSOF(const SphereShape& shape) {
+  const float MAJORSTEP = single(PI / shape.NUMLINE);
+  const float MINORSTEP = single((PI * 2) / shape.NUMCIRCLE);
+  return {MAJORSTEP, MINORSTEP, band_table(shape.NUMLINE, MAJORSTEP),
+          segment_table(shape.NUMCIRCLE, MINORSTEP)};
+}
+
+// What one strip's vertices share: the radii and heights of its two rings and their t.
+struct SphereBand {
+  float R0, R1, Z0, Z1, T0, T1;
+};
+
+SphereBand BANDOF(const SphereShape& shape, const SphereSteps& steps, std::int32_t I) {
+  const float RADIUS = shape.RADIUS;
+  const std::int32_t NUMLINE = shape.NUMLINE;
+  const BandTable* bands = steps.bands;
+  const float A = single(Extended(I) * steps.MAJORSTEP);
+  const float B = single(Extended{steps.MAJORSTEP} + A);
+  return {single((bands ? bands->sin_a[I] : std::sin(Extended{A})) * RADIUS),
+          single((bands ? bands->sin_b[I] : std::sin(Extended{B})) * RADIUS),
+          single((bands ? bands->cos_a[I] : std::cos(Extended{A})) * RADIUS),
+          single((bands ? bands->cos_b[I] : std::cos(Extended{B})) * RADIUS),
+          single((Extended(I) / NUMLINE) / shape.TSIZE),
+          single((Extended(I + 1) / NUMLINE) / shape.TSIZE)};
+}
+
+// Column J of a strip: its vertex on the upper ring, then the one on the lower ring.
+void COLUMNOF(const SphereShape& shape, const SphereSteps& steps, const SphereBand& band,
+              std::int64_t J, TGLNORMALTEXVERTEX out[2]) {
+  float X, Y;
+  if (steps.segments) {
+    X = steps.segments->x[J];
+    Y = steps.segments->y[J];
+  } else {
+    const float C = single(Extended(J) * steps.MINORSTEP);
+    X = single(std::cos(Extended{C}));
+    Y = single(std::sin(Extended{C}));
+  }
+  const float RADIUS = shape.RADIUS;
+  const float S = single((Extended(-J) / shape.NUMCIRCLE) / shape.TSIZE);
+  out[0] = {single(Extended{band.R0} * X / RADIUS),
+            single(Extended{band.R0} * Y / RADIUS),
+            single(Extended{band.Z0} / RADIUS),
+            S,
+            band.T0,
+            single(Extended{band.R0} * X + shape.PX),
+            single(Extended{band.R0} * Y + shape.PY),
+            single(Extended{band.Z0} + shape.PZ)};
+  out[1] = {single(Extended{band.R1} * X / RADIUS),
+            single(Extended{band.R1} * Y / RADIUS),
+            single(Extended{band.Z1} / RADIUS),
+            S,
+            band.T1,
+            single(Extended{band.R1} * X + shape.PX),
+            single(Extended{band.R1} * Y + shape.PY),
+            single(Extended{band.Z1} + shape.PZ)};
+}
+
+// What a sphere sends depends on its parameters alone, and a scene draws the same few spheres
+// frame after frame: the vertices of the last few shapes are kept, strip after strip, and sent
+// again from here. A shape with more vertices than a slot holds is worked out on every call.
+constexpr std::int64_t kStoredVertices = 4096; // a 32 x 62 sphere
+constexpr std::size_t kStoredSpheres = 4;
+
+struct StoredSphere {
+  bool used = false;
+  SphereShape shape{};
+  std::array<TGLNORMALTEXVERTEX, kStoredVertices> vertices;
+};
+
+std::array<StoredSphere, kStoredSpheres> stored_spheres;
+std::size_t next_stored_sphere = 0;
+
+// The kept vertices of a shape, worked out on first use; null for a shape too large to keep.
+const StoredSphere* STOREDSPHERE(const SphereShape& shape) {
+  if (shape.NUMLINE < 1) return nullptr;
+  if (STRIPVERTICES(shape) > kStoredVertices / shape.NUMLINE) return nullptr;
+  for (const StoredSphere& s : stored_spheres)
+    if (s.used && SAMESHAPE(s.shape, shape)) return &s;
+
+  StoredSphere& s = stored_spheres[next_stored_sphere];
+  next_stored_sphere = (next_stored_sphere + 1) % kStoredSpheres;
+  s.used = true;
+  s.shape = shape;
+  const SphereSteps steps = STEPSOF(shape);
+  TGLNORMALTEXVERTEX* out = s.vertices.data();
+  for (std::int32_t I = 0; I < shape.NUMLINE; ++I) {
+    const SphereBand band = BANDOF(shape, steps, I);
+    for (std::int64_t J = 0; J <= shape.NUMCIRCLE; ++J, out += 2)
+      COLUMNOF(shape, steps, band, J, out);
+  }
+  return &s;
 }
 
 } // namespace
@@ -198,46 +321,27 @@ void CUBO(float X, float Y, float Z, float X1, float Y1, float Z1, float X2, flo
 
 void SFERA(float PX, float PY, float PZ, float RADIUS, std::int32_t NUMCIRCLE, std::int32_t NUMLINE,
            float TSIZE) {
-  const float MAJORSTEP = single(PI / NUMLINE);
-  const float MINORSTEP = single((PI * 2) / NUMCIRCLE);
-  const BandTable* bands = band_table(NUMLINE, MAJORSTEP);
-  const SegmentTable* segments = segment_table(NUMCIRCLE, MINORSTEP);
-
+  const SphereShape shape{PX, PY, PZ, RADIUS, NUMCIRCLE, NUMLINE, TSIZE};
+  const std::int64_t per_strip = STRIPVERTICES(shape);
+  if (const StoredSphere* stored = STOREDSPHERE(shape)) {
+    const TGLNORMALTEXVERTEX* strip = stored->vertices.data();
+    for (std::int32_t I = 0; I < NUMLINE; ++I, strip += per_strip) {
+      GLBEGIN(GL_TRIANGLE_STRIP);
+      GLVERTEXRUN3F(strip, per_strip);
+      GLEND();
+    }
+    return;
+  }
+  // Too large to keep: each column's pair of vertices is worked out and sent in turn.
+  const SphereSteps steps = STEPSOF(shape);
   for (std::int32_t I = 0; I < NUMLINE; ++I) {
-    const float A = single(Extended(I) * MAJORSTEP);
-    const float B = single(Extended{MAJORSTEP} + A);
-    const float R0 = single((bands ? bands->sin_a[I] : std::sin(Extended{A})) * RADIUS);
-    const float R1 = single((bands ? bands->sin_b[I] : std::sin(Extended{B})) * RADIUS);
-    const float Z0 = single((bands ? bands->cos_a[I] : std::cos(Extended{A})) * RADIUS);
-    const float Z1 = single((bands ? bands->cos_b[I] : std::cos(Extended{B})) * RADIUS);
-    const float T0 = single((Extended(I) / NUMLINE) / TSIZE);
-    const float T1 = single((Extended(I + 1) / NUMLINE) / TSIZE);
-
+    const SphereBand band = BANDOF(shape, steps, I);
     GLBEGIN(GL_TRIANGLE_STRIP);
     // 64 bits, so that the last column of a NUMCIRCLE of INT32_MAX does not overflow the counter.
     for (std::int64_t J = 0; J <= NUMCIRCLE; ++J) {
-      float X, Y;
-      if (segments) {
-        X = segments->x[J];
-        Y = segments->y[J];
-      } else {
-        const float C = single(Extended(J) * MINORSTEP);
-        X = single(std::cos(Extended{C}));
-        Y = single(std::sin(Extended{C}));
-      }
-      const float S = single((Extended(-J) / NUMCIRCLE) / TSIZE);
-
-      glNormal3f(single(Extended{R0} * X / RADIUS), single(Extended{R0} * Y / RADIUS),
-                 single(Extended{Z0} / RADIUS));
-      glTexCoord2f(S, T0);
-      GLVERTEX3F(single(Extended{R0} * X + PX), single(Extended{R0} * Y + PY),
-                 single(Extended{Z0} + PZ));
-
-      glNormal3f(single(Extended{R1} * X / RADIUS), single(Extended{R1} * Y / RADIUS),
-                 single(Extended{Z1} / RADIUS));
-      glTexCoord2f(S, T1);
-      GLVERTEX3F(single(Extended{R1} * X + PX), single(Extended{R1} * Y + PY),
-                 single(Extended{Z1} + PZ));
+      TGLNORMALTEXVERTEX pair[2];
+      COLUMNOF(shape, steps, band, J, pair);
+      GLVERTEXRUN3F(pair, 2);
     }
     GLEND();
   }

@@ -52,4 +52,24 @@ void GLEND() {
   if (!GLVERT3FREMOVE) glEnd();
 }
 
+void GLVERTEXRUN3F(const TGLNORMALTEXVERTEX* V, std::int64_t COUNT) {
+  const TGLNORMALTEXVERTEX* const end = V + (COUNT > 0 ? COUNT : 0);
+  if (GLVERT3FENABLEEDIT || GLVERT3FREMOVE) [[unlikely]] {
+    for (; V != end; ++V) {
+      glNormal3f(V->NX, V->NY, V->NZ);
+      glTexCoord2f(V->S, V->T);
+      GLVERTEX3F(V->X, V->Y, V->Z);
+    }
+    return;
+  }
+  // Pass-through: what GLVERTEX3F would do for each vertex, without asking each time. Nothing
+  // in the loop can change the switches.
+#pragma GCC unroll 2
+  for (; V != end; ++V) {
+    glNormal3f(V->NX, V->NY, V->NZ);
+    glTexCoord2f(V->S, V->T);
+    glVertex3f(V->X, V->Y, V->Z);
+  }
+}
+
 } // namespace orvex

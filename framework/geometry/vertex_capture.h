@@ -43,4 +43,16 @@ void GLVERTEX3F(float X, float Y, float Z);
 // glEnd() unless silent.
 void GLEND();
 
+// A vertex with the normal and the texture coordinate sent just before it.
+struct TGLNORMALTEXVERTEX {
+  float NX, NY, NZ; // glNormal3f
+  float S, T;       // glTexCoord2f
+  float X, Y, Z;    // GLVERTEX3F
+};
+
+// For each of the COUNT vertices at V, in order: glNormal3f, glTexCoord2f and GLVERTEX3F with
+// its values. The same calls as sending them one by one; without edit or silent mode the
+// vertices go straight to glVertex3f, with one look at the switches for the whole run.
+void GLVERTEXRUN3F(const TGLNORMALTEXVERTEX* V, std::int64_t COUNT);
+
 } // namespace orvex
