@@ -288,7 +288,7 @@ TEST(WindowProcedure, ButtonRowsKeepTheFlagsAnchorsAndCapture) {
   }
 }
 
-TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
+TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesSignedCoordinates) {
   OPENMAINWINDOW();
   PUSHBUTTON(HWINDOW, SDL_BUTTON_LEFT, true, 120, 80);
   SETGLMSGUNTILIDLE();
@@ -296,7 +296,8 @@ TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
     int x, y;
     std::int32_t setomx, setomy;
   };
-  const Step steps[] = {{-5, 80, 65531, 80}, {120, -3, 120, 65533}, {-1, -1, 65535, 65535}};
+  const Step steps[] = {
+      {-5, 80, -5, 80}, {120, -3, 120, -3}, {-1, -1, -1, -1}, {-32768, 5, -32768, 5}};
   for (const Step& s : steps) {
     PUSHMOTION(HWINDOW, s.x, s.y);
     SETGLMSGUNTILIDLE();
