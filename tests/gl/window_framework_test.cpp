@@ -98,6 +98,8 @@ TEST(OglWindow, FullScreenWindowTakesTheScreenSize) {
   EXPECT_EQ(client.right, screen_width);
   EXPECT_EQ(client.bottom, screen_height);
   EXPECT_TRUE(sdl_flags(HWINDOW) & SDL_WINDOW_BORDERLESS) << "full screen has no caption";
+  EXPECT_EQ(sdl_flags(HWINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP)
+      << "the desktop's full-screen state, over its panels";
   EXPECT_EQ(wglGetCurrentContext(), RCWINDOW);
   EXPECT_NE(glGetString(GL_VERSION), nullptr);
   DELETEOGLWINDOW();
