@@ -2,8 +2,12 @@
 #include "sdl/native.h"
 
 #include "sdl/busy_display.h"
+#include "sdl/outside_destroy.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +32,22 @@ SDL_Window* sdl_window(WindowId window) {
 }
 
 bool gl_library_held = false;
+// Every window made here, with its X id (0 on other drivers). Destroyed ones stay known:
+// errors about them may arrive after their destruction.
+struct LiveWindow {
+  WindowId id;
+  unsigned long x_window;
+  bool destroyed = false;
+};
+std::vector<LiveWindow> live_windows;
+
+unsigned long x_id_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    return info.info.x11.window;
+  return 0;
+}
 
 } // namespace
 
@@ -82,11 +102,27 @@ WindowId create_window(const WindowRequest& request) {
     window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y, request.width,
                               request.height, flags);
   }
-  return window ? SDL_GetWindowID(window) : 0;
+  if (!window) return 0;
+  live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
+  return live_windows.back().id;
 }
 
 void destroy_window(WindowId window) {
+  for (LiveWindow& w : live_windows)
+    if (w.id == window) w.destroyed = true;
   if (SDL_Window* w = sdl_window(window)) SDL_DestroyWindow(w);
+}
+
+std::uint32_t window_with_x_id(unsigned long x_window) {
+  for (const LiveWindow& w : live_windows)
+    if (x_window && w.x_window == x_window && !w.destroyed) return w.id;
+  return 0;
+}
+
+bool is_program_x_window(unsigned long x_window) {
+  for (const LiveWindow& w : live_windows)
+    if (x_window && w.x_window == x_window) return true;
+  return false;
 }
 
 void show_window(WindowId window, bool show) {
