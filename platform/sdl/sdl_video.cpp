@@ -213,4 +213,14 @@ void swap_window(WindowId window) {
   if (SDL_Window* w = sdl_window(window)) SDL_GL_SwapWindow(w);
 }
 
+void wait_while_unseen(WindowId window) {
+  SDL_Window* w = sdl_window(window);
+  constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  constexpr int kRecheckMs = 100;
+  while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+    if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
+    w = sdl_window(window);
+  }
+}
+
 } // namespace orvex::platform::native
