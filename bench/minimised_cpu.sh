@@ -8,7 +8,8 @@ start_desktop 1024x768
 start_demo
 answer_question Escape || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"
-sleep 2
+wait_first_frame "$w"
+sleep 1
 percent_over_10s() {
   local before after
   before=$(cpu_ticks "$app_pid")

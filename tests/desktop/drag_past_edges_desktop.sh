@@ -18,7 +18,8 @@ differing() {
 start_demo
 answer_question Escape || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"
-sleep 2
+wait_first_frame "$w"
+sleep 1
 read -r wx wy _ _ <<<"$(geometry "$w")"
 [ "$wy" -gt 20 ] || fail "$wm: the window stands at the screen's top ($wx, $wy); no room above it"
 focus "$w"

@@ -13,7 +13,8 @@ differing() {
 start_demo
 answer_question Escape || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"
-sleep 2
+wait_first_frame "$w"
+sleep 1
 focus "$w"
 xdotool mousemove --window "$w" 400 300 mousedown 1
 for x in 410 420 430; do xdotool mousemove --window "$w" "$x" 300; sleep 0.05; done
