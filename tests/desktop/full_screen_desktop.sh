@@ -13,13 +13,15 @@ mean_rgb() {
 start_demo
 answer_question Return || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"
-for _ in $(seq 50); do
+# The window manager takes the full-screen state on its own time.
+full_screen_state() { xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+for _ in $(seq 100); do
   g=$(geometry "$w")
-  [ "$g" = "0 0 1280 1024" ] && break
+  [ "$g" = "0 0 1280 1024" ] && full_screen_state && break
   sleep 0.2
 done
 [ "$g" = "0 0 1280 1024" ] || fail "$wm: geometry '$g', expected '0 0 1280 1024'"
-xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+full_screen_state ||
   fail "$wm: no full-screen state ($(xprop -id "$w" _NET_WM_STATE))"
 # The top strip of the screen, where the panel stands, shows the sky: blue, not the panel.
 for _ in $(seq 40); do
