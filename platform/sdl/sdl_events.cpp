@@ -1,5 +1,6 @@
 // SDL's event queue, reported as the layer's native events.
 #include "sdl/native.h"
+#include "sdl/outside_destroy.h"
 
 #include <SDL.h>
 
@@ -53,6 +54,16 @@ int character_of(const SDL_Keysym& key) {
 
 void pump_events(void (*sink)(const Event&)) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  // A window destroyed by another client is closed as its close button would close it.
+  if (unsigned long gone = take_window_destroyed_from_outside()) {
+    if (WindowId id = window_with_x_id(gone)) {
+      mark_window_gone(id);
+      Event closed{};
+      closed.type = Event::Type::CloseRequest;
+      closed.window = id;
+      sink(closed);
+    }
+  }
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     Event out{};

@@ -2,8 +2,12 @@
 #include "sdl/native.h"
 
 #include "sdl/busy_display.h"
+#include "sdl/outside_destroy.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -23,11 +27,37 @@ bool is_absent_driver(const char* name) {
   return std::strcmp(name, "wayland") == 0 && !std::getenv("WAYLAND_DISPLAY");
 }
 
+bool is_gone(WindowId window);
+
+// The SDL window, or null for none or for one whose X window another client destroyed.
 SDL_Window* sdl_window(WindowId window) {
-  return window ? SDL_GetWindowFromID(window) : nullptr;
+  return window && !is_gone(window) ? SDL_GetWindowFromID(window) : nullptr;
 }
 
 bool gl_library_held = false;
+// Every window made here, with its X id (0 on other drivers). Destroyed ones stay known:
+// errors about them may arrive after their destruction.
+struct LiveWindow {
+  WindowId id;
+  unsigned long x_window;
+  bool destroyed = false;
+  bool gone = false; // destroyed by another client
+};
+std::vector<LiveWindow> live_windows;
+
+bool is_gone(WindowId window) {
+  for (const LiveWindow& w : live_windows)
+    if (w.id == window) return w.gone;
+  return false;
+}
+
+unsigned long x_id_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    return info.info.x11.window;
+  return 0;
+}
 
 } // namespace
 
@@ -72,6 +102,7 @@ WindowId create_window(const WindowRequest& request) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (request.opengl) flags |= SDL_WINDOW_OPENGL;
   if (!request.decorated) flags |= SDL_WINDOW_BORDERLESS;
+  if (request.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y,
                                         request.width, request.height, flags);
   if (!window && request.opengl) {
@@ -81,11 +112,32 @@ WindowId create_window(const WindowRequest& request) {
     window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y, request.width,
                               request.height, flags);
   }
-  return window ? SDL_GetWindowID(window) : 0;
+  if (!window) return 0;
+  live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
+  return live_windows.back().id;
 }
 
 void destroy_window(WindowId window) {
+  for (LiveWindow& w : live_windows)
+    if (w.id == window) w.destroyed = true;
   if (SDL_Window* w = sdl_window(window)) SDL_DestroyWindow(w);
+}
+
+std::uint32_t window_with_x_id(unsigned long x_window) {
+  for (const LiveWindow& w : live_windows)
+    if (x_window && w.x_window == x_window && !w.destroyed) return w.id;
+  return 0;
+}
+
+void mark_window_gone(std::uint32_t window) {
+  for (LiveWindow& w : live_windows)
+    if (w.id == window) w.gone = true;
+}
+
+bool is_program_x_window(unsigned long x_window) {
+  for (const LiveWindow& w : live_windows)
+    if (x_window && w.x_window == x_window) return true;
+  return false;
 }
 
 void show_window(WindowId window, bool show) {
@@ -174,6 +226,16 @@ void delete_gl_context(void* context) {
 
 void swap_window(WindowId window) {
   if (SDL_Window* w = sdl_window(window)) SDL_GL_SwapWindow(w);
+}
+
+void wait_while_unseen(WindowId window) {
+  SDL_Window* w = sdl_window(window);
+  constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  constexpr int kRecheckMs = 100;
+  while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+    if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
+    w = sdl_window(window);
+  }
 }
 
 } // namespace orvex::platform::native

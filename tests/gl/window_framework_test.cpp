@@ -98,6 +98,8 @@ TEST(OglWindow, FullScreenWindowTakesTheScreenSize) {
   EXPECT_EQ(client.right, screen_width);
   EXPECT_EQ(client.bottom, screen_height);
   EXPECT_TRUE(sdl_flags(HWINDOW) & SDL_WINDOW_BORDERLESS) << "full screen has no caption";
+  EXPECT_EQ(sdl_flags(HWINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP)
+      << "the desktop's full-screen state, over its panels";
   EXPECT_EQ(wglGetCurrentContext(), RCWINDOW);
   EXPECT_NE(glGetString(GL_VERSION), nullptr);
   DELETEOGLWINDOW();
@@ -288,7 +290,7 @@ TEST(WindowProcedure, ButtonRowsKeepTheFlagsAnchorsAndCapture) {
   }
 }
 
-TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
+TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesSignedCoordinates) {
   OPENMAINWINDOW();
   PUSHBUTTON(HWINDOW, SDL_BUTTON_LEFT, true, 120, 80);
   SETGLMSGUNTILIDLE();
@@ -296,7 +298,8 @@ TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
     int x, y;
     std::int32_t setomx, setomy;
   };
-  const Step steps[] = {{-5, 80, 65531, 80}, {120, -3, 120, 65533}, {-1, -1, 65535, 65535}};
+  const Step steps[] = {
+      {-5, 80, -5, 80}, {120, -3, 120, -3}, {-1, -1, -1, -1}, {-32768, 5, -32768, 5}};
   for (const Step& s : steps) {
     PUSHMOTION(HWINDOW, s.x, s.y);
     SETGLMSGUNTILIDLE();
@@ -307,6 +310,49 @@ TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
   SETGLMSGUNTILIDLE();
   EXPECT_FALSE(LEFTMOUSEDOWN);
   EXPECT_EQ(GetCapture(), 0u);
+}
+
+// A drag ends when its button is released, wherever and whenever: when the window loses the
+// focus mid-drag (the release then goes to another program), or when the next move shows the
+// button up; after that, plain moves leave the view alone.
+TEST(WindowProcedure, DragsEndWhenTheFocusGoesOrTheButtonIsSeenUp) {
+  OPENMAINWINDOW();
+  SETGLMOUSEMOVE(0, 2);
+  struct Case {
+    const char* name;
+    Uint8 button;
+    std::function<void()> end; // what ends the drag
+  };
+  const Case cases[] = {
+      {"left drag, focus lost", SDL_BUTTON_LEFT, [] { PUSHFOCUSLOST(HWINDOW); }},
+      {"right drag, focus lost", SDL_BUTTON_RIGHT, [] { PUSHFOCUSLOST(HWINDOW); }},
+      {"left drag, released elsewhere", SDL_BUTTON_LEFT,
+       [] {
+         PUSHRELEASEDELSEWHERE(SDL_BUTTON_LEFT);
+         PUSHMOTION(HWINDOW, 150, 150);
+       }},
+      {"right drag, released elsewhere", SDL_BUTTON_RIGHT,
+       [] {
+         PUSHRELEASEDELSEWHERE(SDL_BUTTON_RIGHT);
+         PUSHMOTION(HWINDOW, 150, 150);
+       }},
+  };
+  for (const Case& c : cases) {
+    PUSHBUTTON(HWINDOW, c.button, true, 100, 100);
+    PUSHMOTION(HWINDOW, 110, 120);
+    SETGLMSGUNTILIDLE();
+    ASSERT_TRUE(LEFTMOUSEDOWN || RIGHTMOUSEDOWN) << c.name;
+    c.end();
+    SETGLMSGUNTILIDLE();
+    EXPECT_FALSE(LEFTMOUSEDOWN || LEFTMOUSEDOWN2 || RIGHTMOUSEDOWN || RIGHTMOUSEDOWN2) << c.name;
+    EXPECT_EQ(GetCapture(), 0u) << c.name;
+    const float xrot = XROT, yrot = YROT, depth = DEPTH;
+    for (int x : {200, 300, 20}) PUSHMOTION(HWINDOW, x, x);
+    SETGLMSGUNTILIDLE();
+    EXPECT_EQ(XROT, xrot) << c.name << ": hovering turned the view";
+    EXPECT_EQ(YROT, yrot) << c.name << ": hovering turned the view";
+    EXPECT_EQ(DEPTH, depth) << c.name << ": hovering changed the distance";
+  }
 }
 
 TEST(WindowProcedure, CommandNeverReachesTheDefaultHandling) {
