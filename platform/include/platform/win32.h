@@ -16,6 +16,8 @@
 #define NOMINMAX
 #endif
 #include <windows.h>
+
+// The status window; it needs the declarations above first.
 #include <commctrl.h>
 #else
 
