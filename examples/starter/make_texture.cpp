@@ -44,9 +44,12 @@ int main(int argc, char** argv) {
       const bool joint = x % TILE < JOINT || y % TILE < JOINT;
       const bool light = (x / TILE + y / TILE) % 2 == 0;
       // Blue, green, red.
-      if (joint) file.insert(file.end(), {40, 40, 48});
-      else if (light) file.insert(file.end(), {120, 190, 235});
-      else file.insert(file.end(), {60, 110, 200});
+      if (joint)
+        file.insert(file.end(), {40, 40, 48});
+      else if (light)
+        file.insert(file.end(), {120, 190, 235});
+      else
+        file.insert(file.end(), {60, 110, 200});
     }
   }
 
