@@ -8,7 +8,8 @@ start_xvfb 1024x768
 # Pixels of a region where red stands clearly above blue: the texture's warm tiles, lit. Neither
 # the clear colour (dark blue-grey) nor an untextured white surface has them.
 warm_pixels() {
-  convert "$1" -crop "$2" +repage -fx 'r > b + 0.15 ? 1 : 0' -format '%[fx:int(mean*w*h)]' info:
+  convert "$1" -crop "$2" +repage -separate -delete 1 -compose MinusSrc -composite -threshold 15% \
+    -format '%[fx:int(mean*w*h)]' info:
 }
 differing() {
   compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
