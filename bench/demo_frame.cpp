@@ -10,7 +10,7 @@
 //        demo_frame rss N1 N2        resident memory after N1 and after N2 frames
 //        demo_frame bmp-write FILE   writes a 4096 x 4096 24-bit BMP
 //        demo_frame bmp FILE PAIRS   LoadImageA against SDL_LoadBMP of the same file
-#include "app/scene.h"
+#include "app/demo.h"
 #include "bench_util.h"
 #include "framework/core/handle_value.h"
 #include "framework/render/gl.h"
@@ -35,21 +35,11 @@ using namespace orvex;
 namespace {
 
 void set_up() {
-  FULLSCREEN = false; // the start-up question, answered No
-  OGLWINDOWSETTING(ARROW, "", GENERIC, "");
-  CREATEOGLWINDOW("Reflection map", 800, 600, 32, FULLSCREEN);
-  OPENGL_INIT(100.0, 0.0, 0.0, 0.0, 0.0);
-  SETGLREFRACTIVE();
-  SETGLLIGHT(GL_LIGHT0, 0.0f, 0.0f, 0.0f, 0.1f);
-  app::OPENGL_CREATELIST();
+  app::DEMOSTARTUP(false); // the start-up question, answered No
 }
 
-// One pass of the demo's loop body.
 void frame() {
-  glClear(GL_COLOR_BUFFER_BIT);
-  SETGLMSG();
-  app::OPENGL_DRAW();
-  SwapBuffers(DCWINDOW);
+  app::DEMOFRAME();
 }
 
 void frames(long n) {

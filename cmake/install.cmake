@@ -10,7 +10,14 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework/ DESTINATION ${ORVEX_INSTALL_I
 install(FILES ${PROJECT_SOURCE_DIR}/platform/include/platform/win32.h
         DESTINATION ${ORVEX_INSTALL_INCLUDEDIR}/platform)
 
-set(ORVEX_INSTALLED_TARGETS orvex orvex_platform)
+# On Windows the framework runs on the genuine API and there is no layer to install; its header
+# then only includes the system's headers.
+set(ORVEX_INSTALLED_TARGETS orvex)
+set(ORVEX_WITH_LAYER OFF)
+if(TARGET orvex_platform)
+  list(APPEND ORVEX_INSTALLED_TARGETS orvex_platform)
+  set(ORVEX_WITH_LAYER ON)
+endif()
 if(ORVEX_SHARED)
   # The framework finds the layer next to itself wherever the two are installed.
   set_target_properties(${ORVEX_INSTALLED_TARGETS} PROPERTIES
@@ -32,6 +39,9 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/OrvexConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/OrvexConfig.cmake ${PROJECT_BINARY_DIR}/OrvexConfigVersion.cmake
         DESTINATION ${ORVEX_CMAKE_DIR})
 
+if(NOT ORVEX_WITH_LAYER)
+  return()
+endif()
 # The pkg-config file finds its prefix from where it lies, so one file serves every prefix
 # (a temporary one as well as the Debian package's /usr).
 file(RELATIVE_PATH ORVEX_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})

@@ -1,8 +1,14 @@
 // The OpenGL and GLU headers, as every framework file includes them.
 #pragma once
 
+// Windows' GL headers need the Windows headers before them.
+#include <platform/win32.h>
+
 #include <GL/gl.h>
 #include <GL/glu.h>
+// The names after OpenGL 1.1 (cube maps, BGRA pixels, edge clamping, mipmap generation): some
+// systems' GL/gl.h stops at 1.1 and leaves them to this header.
+#include <GL/glext.h>
 
 // NOTE: the GL headers define GL_VERSION_1_0 ... GL_VERSION_4_6 as feature-test macros. The
 // framework's version table uses the same names for its constants, so the macros go here,

@@ -83,10 +83,10 @@ bool append(RECTBUFFER& B, std::int32_t X0, std::int32_t Y, std::int32_t X) {
   RECT PR{};
   SetRect(&PR, X0, Y, X, Y + 1);
   std::memcpy(B.PDATA + kHeaderBytes + kRectBytes * H.nCount, &PR, sizeof PR);
-  H.rcBound.left = std::min(H.rcBound.left, X0);
-  H.rcBound.top = std::min(H.rcBound.top, Y);
-  H.rcBound.right = std::max(H.rcBound.right, X);
-  H.rcBound.bottom = std::max(H.rcBound.bottom, Y + 1);
+  H.rcBound.left = std::min<LONG>(H.rcBound.left, X0);
+  H.rcBound.top = std::min<LONG>(H.rcBound.top, Y);
+  H.rcBound.right = std::max<LONG>(H.rcBound.right, X);
+  H.rcBound.bottom = std::max<LONG>(H.rcBound.bottom, Y + 1);
   H.nCount += 1;
   if (H.nCount == static_cast<DWORD>(REGIONBATCH)) {
     flush(B);

@@ -95,7 +95,7 @@ bool WINDOWREGISTER() {
     WINDOWCLASSEX.hIcon = LoadIconA(0, IDI_APPLICATION);
     WINDOWCLASSEX.hIconSm = LoadIconA(0, IDI_APPLICATION);
     WINDOWCLASSEX.hCursor = LoadCursorA(0, IDC_ARROW);
-    WINDOWCLASSEX.hbrBackground = GetStockObject(NULL_BRUSH);
+    WINDOWCLASSEX.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
     WINDOWCLASSEX.lpszClassName = SZHOVERCLASS;
     RegisterClassExA(&WINDOWCLASSEX);
   }

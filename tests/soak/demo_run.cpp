@@ -1,10 +1,6 @@
 #include "soak/demo_run.h"
 
-#include "app/scene.h"
-#include "framework/render/gl.h"
-#include "framework/render/lights.h"
-#include "framework/render/projection.h"
-#include "framework/window/message_pump.h"
+#include "app/demo.h"
 #include "framework/window/ogl_window.h"
 
 #include <dlfcn.h>
@@ -59,21 +55,12 @@ void DEMOSETUP() {
   set_up = true;
   const std::filesystem::path root = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::filesystem::current_path(root);
-  FULLSCREEN = false; // the start-up question, answered No
-  OGLWINDOWSETTING(ARROW, "", GENERIC, "");
-  CREATEOGLWINDOW("Reflection map", 800, 600, 32, FULLSCREEN);
-  OPENGL_INIT(100.0, 0.0, 0.0, 0.0, 0.0);
-  SETGLREFRACTIVE();
-  SETGLLIGHT(GL_LIGHT0, 0.0f, 0.0f, 0.0f, 0.1f);
-  app::OPENGL_CREATELIST();
+  app::DEMOSTARTUP(false); // the start-up question, answered No
   PINLOADEDLIBRARIES();
 }
 
 void DEMOFRAME() {
-  glClear(GL_COLOR_BUFFER_BIT);
-  SETGLMSG();
-  app::OPENGL_DRAW();
-  SwapBuffers(DCWINDOW);
+  app::DEMOFRAME();
 }
 
 void DEMORELEASE() {

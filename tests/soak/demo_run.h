@@ -1,5 +1,5 @@
-// The demo as app/main.cpp runs it, for the long-running tests: the same set-up, with the
-// start-up question answered in code (No: the 800 x 600 window), the same loop body and the
+// The demo as app/main.cpp runs it, for the long-running tests: its own set-up, with the
+// start-up question answered in code (No: the 800 x 600 window), its own loop body and the
 // same release.
 #pragma once
 

@@ -6,6 +6,21 @@
 // and LRESULT are pointer-sized, as on 64-bit Windows.
 #pragma once
 
+#ifdef _WIN32
+// On Windows the genuine API serves: its own headers, without the rarely used parts and
+// without the min and max macros that would break std::min and std::max.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+// The status window; it needs the declarations above first.
+#include <commctrl.h>
+#else
+
 #include <cstddef>
 #include <cstdint>
 
@@ -648,3 +663,5 @@ HGLRC wglGetCurrentContext();
 
 // Common controls
 HWND CreateStatusWindowA(LONG style, LPCSTR text, HWND parent, UINT id);
+
+#endif // _WIN32

@@ -1,0 +1,39 @@
+# Helpers for running Windows builds under Wine on a virtual display; sourced by the scripts
+# (scripts/fidelity, scripts/windows) after scripts/xvfb.sh.
+
+# Installs MinGW-w64 and Wine, each only when missing.
+install_wine_packages() {
+  local packages=(g++-mingw-w64-x86-64 wine wine64 fonts-wine) missing=() p sudo=""
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "== Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+    sudo=sudo
+  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+# Creates a fresh 64-bit Wine prefix in the given directory with one persistent wineserver,
+# windows that no window manager manages, and no quiet downloads of .NET or a browser engine.
+# Sets WINEPREFIX and friends; the caller stops the server with stop_wine.
+start_wine() {
+  export WINEPREFIX=$1 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  if ! wineboot -i >"$WINEPREFIX/wineboot.log" 2>&1; then
+    echo "FAIL: Wine cannot create its prefix here; see below." >&2
+    cat "$WINEPREFIX/wineboot.log" >&2
+    return 1
+  fi
+  # Without a window manager, every destruction of a managed top-level window waits for one.
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+}
+
+stop_wine() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+}
