@@ -30,6 +30,7 @@ constexpr Scenario kScenarios[] = {
     {"message_box_return", fidelity::message_box_return},
     {"regions", fidelity::regions},
     {"bitmaps", fidelity::bitmaps},
+    {"hover_button", fidelity::hover_button},
 };
 
 } // namespace

@@ -120,6 +120,13 @@ Bytes direct(int width, int height, int bytes_per_pixel, std::uint32_t (*value)(
   return out;
 }
 
+// A pixel of a button picture (0x00RRGGBB): the colour inside the disc about (19.5, 19.5) of
+// radius 15, the key colour outside it.
+std::uint32_t button_pixel(int x, int y, std::uint32_t colour) {
+  const int dx = 2 * x - 39, dy = 2 * y - 39;
+  return dx * dx + dy * dy <= 30 * 30 ? colour : 0xFF00FF;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -232,6 +239,17 @@ int main(int argc, char** argv) {
     return static_cast<std::uint32_t>((x * 90) << 16 | (y * 120 + 7) << 8 | (x * 30 + 2));
   });
   ok &= write(dir, "core24.bmp", p);
+
+  // A shaped button's three pictures: a disc of radius 15 in a 40 x 40 square of the key
+  // colour (magenta), green when normal, yellow under the pointer, red when pressed.
+  p = Picture{};
+  p.width = 40, p.height = 40, p.bpp = 24;
+  p.pixels = direct(40, 40, 3, [](int x, int y) { return button_pixel(x, y, 0x00A040); });
+  ok &= write(dir, "HOVN.BMP", p);
+  p.pixels = direct(40, 40, 3, [](int x, int y) { return button_pixel(x, y, 0xE0C020); });
+  ok &= write(dir, "HOVH.BMP", p);
+  p.pixels = direct(40, 40, 3, [](int x, int y) { return button_pixel(x, y, 0xC02020); });
+  ok &= write(dir, "HOVP.BMP", p);
 
   if (!ok) {
     std::fprintf(stderr, "could not write the fixtures into %s\n", dir.c_str());

@@ -42,5 +42,6 @@ void input_keys();
 void message_box_return();
 void regions();
 void bitmaps();
+void hover_button();
 
 } // namespace fidelity
