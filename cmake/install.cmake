@@ -1,5 +1,6 @@
 # What `cmake --install` puts in place: the framework's and the layer's public headers, the two
-# libraries, the CMake package Orvex (targets Orvex::orvex and Orvex::platform) and orvex.pc.
+# libraries, the CMake package Orvex (targets Orvex::orvex and Orvex::platform), orvex.pc and
+# the starter's sources to copy.
 include(CMakePackageConfigHelpers)
 
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
@@ -12,6 +13,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/platform/include/platform/win32.h
 
 # On Windows the framework runs on the genuine API and there is no layer to install; its header
 # then only includes the system's headers.
+# The smallest complete program, to copy as the start of a new one.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/starter/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/orvex/starter)
+
 set(ORVEX_INSTALLED_TARGETS orvex)
 set(ORVEX_WITH_LAYER OFF)
 if(TARGET orvex_platform)
@@ -44,7 +49,8 @@ if(NOT ORVEX_WITH_LAYER)
 endif()
 # The pkg-config file finds its prefix from where it lies, so one file serves every prefix
 # (a temporary one as well as the Debian package's /usr).
-file(RELATIVE_PATH ORVEX_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+file(RELATIVE_PATH ORVEX_PC_TO_PREFIX ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig
+     ${CMAKE_INSTALL_PREFIX})
 string(REGEX REPLACE "/$" "" ORVEX_PC_TO_PREFIX "${ORVEX_PC_TO_PREFIX}")
 configure_file(${CMAKE_CURRENT_LIST_DIR}/orvex.pc.in ${PROJECT_BINARY_DIR}/orvex.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/orvex.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -20,7 +20,8 @@ app_pid=$!
 w=$(wait_for_window '"Orvex starter"') || fail "no window"
 # The first frames come once the texture is loaded; a loaded machine may take a while.
 for _ in $(seq 60); do
-  import -window "$w" "$work/a.png" 2>/dev/null && [ "$(warm_pixels "$work/a.png" 800x600+0+0)" -gt 2000 ] && break
+  import -window "$w" "$work/a.png" 2>/dev/null &&
+    [ "$(warm_pixels "$work/a.png" 800x600+0+0)" -gt 2000 ] && break
   sleep 0.5
 done
 warm=$(warm_pixels "$work/a.png" 800x600+0+0)
