@@ -4,6 +4,7 @@
 #include "framework/geometry/vector_math.h"
 #include "framework/geometry/vertex_capture.h"
 #include "framework/render/gl.h"
+#include "framework/render/gl_version.h"
 #include "framework/render/lights.h"
 #include "framework/render/projection.h"
 #include "framework/texture/bmp_texture.h"
@@ -30,7 +31,11 @@ void OPENGL_TEXTURE() {
 void OPENGL_CREATELIST() {
   OPENGL_TEXTURE();
   SETQUALITYTEXTURE2(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
-  SETTEXREFLECTIONMAP(kCubeMapSize, TEXREFLECTION);
+  // A 1.1 driver (such as a system's own software renderer) knows no cube-map names: every
+  // cube-map call would fail and the reflective pass would blend the wall texture over the
+  // solid instead of its mirror.
+  CUBEMAPS = CHECKOPENGLVERSION(GL_VERSION_1_3);
+  if (CUBEMAPS) SETTEXREFLECTIONMAP(kCubeMapSize, TEXREFLECTION);
   XROT = 36.0f;
 }
 
@@ -73,8 +78,31 @@ void SCENA() {
   glPopMatrix();
 }
 
+void REFLECTIVEPASS() {
+  // The same surfaces as the base pass, blended with the cube map turned by the camera.
+  REFLECTIONMAPBEGIN();
+  BINDTEXREFLECTIONMAP(TEXREFLECTION);
+  glPushMatrix();
+  glTranslatef(2, kSolidHeight, 0);
+  glRotatef(90, 1, 0, 0);
+  CUBEMAPBEGIN(XROT, YROT);
+  SFERA(0, 0, 0, 5, 32, 32, 1);
+  CUBEMAPEND();
+  glPopMatrix();
+  glPushMatrix();
+  glTranslatef(-2, kSolidHeight, 0);
+  CUBEMAPBEGIN(XROT, YROT);
+  CUBO(0, 0, 0, -3, -3, -3, 3, 3, 3, 1);
+  CUBEMAPEND();
+  glPopMatrix();
+  REFLECTIONMAPEND();
+}
+
 void OPENGL_DRAW() {
-  GENTEXREFLECTIONMAP(SCENA, 0.0f, kSolidHeight, 0.0f, kCubeMapSize, TEXREFLECTION);
+  if (CUBEMAPS)
+    GENTEXREFLECTIONMAP(SCENA, 0.0f, kSolidHeight, 0.0f, kCubeMapSize, TEXREFLECTION);
+  else
+    I += 6; // the steps of the six face renders, so that the orbit keeps its pace
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glLoadIdentity();
   OPENGL_DRAW2D();
@@ -95,23 +123,7 @@ void OPENGL_DRAW() {
   glPopMatrix();
   CUBO(-2, kSolidHeight, 0, -3, -3, -3, 3, 3, 3, 1.5f);
 
-  // Reflective pass: the same surfaces, blended with the cube map turned by the camera.
-  REFLECTIONMAPBEGIN();
-  BINDTEXREFLECTIONMAP(TEXREFLECTION);
-  glPushMatrix();
-  glTranslatef(2, kSolidHeight, 0);
-  glRotatef(90, 1, 0, 0);
-  CUBEMAPBEGIN(XROT, YROT);
-  SFERA(0, 0, 0, 5, 32, 32, 1);
-  CUBEMAPEND();
-  glPopMatrix();
-  glPushMatrix();
-  glTranslatef(-2, kSolidHeight, 0);
-  CUBEMAPBEGIN(XROT, YROT);
-  CUBO(0, 0, 0, -3, -3, -3, 3, 3, 3, 1);
-  CUBEMAPEND();
-  glPopMatrix();
-  REFLECTIONMAPEND();
+  if (CUBEMAPS) REFLECTIVEPASS();
   LIGHTINGON();
 
   SCENA();

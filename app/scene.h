@@ -8,6 +8,9 @@ namespace orvex::app {
 
 // The reflection cube map, made once by OPENGL_CREATELIST.
 inline std::uint32_t TEXREFLECTION = 0;
+// Whether the driver has cube maps (OpenGL 1.3 or later), found by OPENGL_CREATELIST. Without
+// them the solid is drawn without its mirror.
+inline bool CUBEMAPS = false;
 // Step counter of the orbiting sphere: one step per scene render, seven per frame; the
 // orbit angle is I / 5 degrees.
 inline std::int32_t I = 0;
@@ -22,6 +25,8 @@ void OPENGL_CREATELIST();
 void OPENGL_DRAW();
 // The surroundings: sky box, floor and orbiting sphere.
 void SCENA();
+// The solid's mirror: its surfaces again, blended with the cube map (OpenGL 1.3 or later).
+void REFLECTIVEPASS();
 // A two-sided textured quad; P1-P2 and P3-P4 are opposite edges, P3 across from P1.
 void QUAD(float X1, float Y1, float Z1, float X2, float Y2, float Z2, float X3, float Y3, float Z3,
           float X4, float Y4, float Z4);

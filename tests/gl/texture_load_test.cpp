@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -327,6 +329,75 @@ TEST_F(TextureLoadTest, SelectBindsTheNumberedTextureOnly) {
         << c.name << ": TEXTURESELECTID(" << c.num << ")";
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D)) << c.name << ": selecting enables nothing";
   }
+}
+
+// Whatever unpack state other code left behind, the load reads the file's rows as they are
+// stored, also where the mipmaps are built from them.
+TEST_F(TextureLoadTest, ImagesArriveWhateverUnpackStateCameBefore) {
+  const struct {
+    const char* name;
+    GLint alignment, row_length, skip_rows, skip_pixels;
+  } states[] = {
+      {"alignment 1", 1, 0, 0, 0}, {"alignment 8", 8, 0, 0, 0},   {"row length 7", 4, 7, 0, 0},
+      {"skip rows 1", 4, 0, 1, 0}, {"skip pixels 2", 4, 0, 0, 2}, {"all four", 1, 7, 1, 2},
+  };
+  // Sizes of powers of two, which the mipmaps keep.
+  const std::vector<std::uint32_t> eight = {0x102030, 0x405060, 0x708090, 0xA0B0C0,
+                                            0xD0E0F0, 0x123456, 0x789ABC, 0xDEF012};
+  const std::vector<std::uint32_t> alpha = {0x00FF0000, 0x4000FF00, 0x800000FF, 0xFF102030};
+  const std::vector<LoadCase> images = {
+      {"24 bits, 2 x 4: rows padded by 2 bytes",
+       {2, 4, 24, 40, 0, eight},
+       IMAGE(24, 2, 4, OPAQUE(eight))},
+      {"32 bits, 2 x 2", {2, 2, 32, 40, 0, alpha}, IMAGE(32, 2, 2, alpha)},
+  };
+  std::vector<std::string> paths;
+  for (std::size_t i = 0; i < images.size(); ++i)
+    paths.push_back(PREPARE(images[i], "unpack", static_cast<int>(i)));
+  std::int32_t num = 0;
+  for (const GLint min_filter : {GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR}) {
+    SETQUALITYTEXTURE2(min_filter, GL_LINEAR);
+    for (const auto& state : states) {
+      for (std::size_t i = 0; i < images.size(); ++i) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, state.alignment);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, state.row_length);
+        glPixelStorei(GL_UNPACK_SKIP_ROWS, state.skip_rows);
+        glPixelStorei(GL_UNPACK_SKIP_PIXELS, state.skip_pixels);
+        LoadCase c = images[i];
+        const std::string name =
+            std::string(c.name) + " after " + state.name + ", min " + FILTERNAME(min_filter);
+        c.name = name.c_str();
+        EXPECT_TRUE(LOADSAS(c, LOAD(paths[i], num++)));
+      }
+    }
+  }
+}
+
+// The filters a program starts with, seen in a process of its own before anything chose
+// others: both GL_LINEAR, and no mipmaps for a texture loaded with them.
+TEST(TextureStartingFilters, AreLinearWithoutMipmapsInAFreshProcess) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        class FreshContext : public GlTest {
+        public:
+          void TestBody() override {}
+          using GlTest::SetUp;
+          using GlTest::TearDown;
+        } context;
+        context.SetUp();
+        const std::string file = WRITETESTFILE("starting.bmp", TESTBMPBYTES({8, 4, 24, 40, 0, {}}));
+        TEXTURELOADID(file.c_str(), 0);
+        const FilterOutcome o = FILTEROUTCOME(TEXEL(0xFF000000u));
+        std::fprintf(stderr, "variables min %s, mag %s; texture min %s, mag %s, %d level(s)\n",
+                     FILTERNAME(GL_MIN_FILTER).c_str(), FILTERNAME(GL_MAG_FILTER).c_str(),
+                     FILTERNAME(o.min_filter).c_str(), FILTERNAME(o.mag_filter).c_str(), o.levels);
+        context.TearDown();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0),
+      "variables min GL_LINEAR, mag GL_LINEAR; texture min GL_LINEAR, mag GL_LINEAR, 1 "
+      "level\\(s\\)");
 }
 
 } // namespace

@@ -16,9 +16,11 @@ namespace orvex::test {
 namespace {
 
 bool recording = false;
+bool recording_bindings = false;
 std::vector<GlCall> recorded;
 std::vector<std::array<double, 3>> eye_vertices_recorded;
 std::array<float, 16> begin_modelview{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const char* version_answer = nullptr;
 
 void RECORD(const char* name, std::initializer_list<double> args) {
   if (recording) recorded.push_back(GlCall{name, std::vector<double>(args)});
@@ -75,14 +77,16 @@ std::ostream& operator<<(std::ostream& out, const GlCall& call) {
   return out << ")";
 }
 
-GlRecording::GlRecording() {
+GlRecording::GlRecording(bool bindings) {
   recorded.clear();
   eye_vertices_recorded.clear();
   recording = true;
+  recording_bindings = bindings;
 }
 
 GlRecording::~GlRecording() {
   recording = false;
+  recording_bindings = false;
   recorded.clear();
   eye_vertices_recorded.clear();
 }
@@ -100,6 +104,14 @@ std::vector<GlCall> GlRecording::calls(const std::string& name) const {
   for (const GlCall& call : recorded)
     if (call.name == name) matching.push_back(call);
   return matching;
+}
+
+GlVersionAnswer::GlVersionAnswer(const char* text) {
+  version_answer = text;
+}
+
+GlVersionAnswer::~GlVersionAnswer() {
+  version_answer = nullptr;
 }
 
 ::testing::AssertionResult SAMECALLS(const std::vector<GlCall>& expected,
@@ -145,6 +157,18 @@ void glBegin(GLenum mode) {
   }
   RECORD("glBegin", {double(mode)});
   FORWARD(glBegin, mode);
+}
+
+void glBindTexture(GLenum target, GLuint texture) {
+  if (orvex::test::recording_bindings) RECORD("glBindTexture", {double(target), double(texture)});
+  FORWARD(glBindTexture, target, texture);
+}
+
+const GLubyte* glGetString(GLenum name) {
+  if (name == GL_VERSION && orvex::test::version_answer)
+    return reinterpret_cast<const GLubyte*>(orvex::test::version_answer);
+  static const auto driver = NEXTENTRY<decltype(&::glGetString)>("glGetString");
+  return driver(name);
 }
 
 void glEnd() {

@@ -21,10 +21,11 @@ struct GlCall {
 bool operator==(const GlCall& a, const GlCall& b);
 std::ostream& operator<<(std::ostream& out, const GlCall& call);
 
-// Records the interposed GL calls made while it lives; recordings do not nest.
+// Records the interposed GL calls made while it lives; recordings do not nest. Texture
+// bindings (glBindTexture) are recorded only when asked for.
 class GlRecording {
 public:
-  GlRecording();
+  explicit GlRecording(bool bindings = false);
   ~GlRecording();
   GlRecording(const GlRecording&) = delete;
   GlRecording& operator=(const GlRecording&) = delete;
@@ -36,6 +37,16 @@ public:
   // Every glVertex3f so far in eye coordinates: the vertex times the modelview matrix that was
   // current at the glBegin before it.
   const std::vector<std::array<double, 3>>& eye_vertices() const;
+};
+
+// While it lives, glGetString(GL_VERSION) answers with the given text instead of the driver's
+// (the code under test then sees a driver of that version); other names still reach the driver.
+class GlVersionAnswer {
+public:
+  explicit GlVersionAnswer(const char* text);
+  ~GlVersionAnswer();
+  GlVersionAnswer(const GlVersionAnswer&) = delete;
+  GlVersionAnswer& operator=(const GlVersionAnswer&) = delete;
 };
 
 // Passes when actual is exactly expected; otherwise lists both with the first difference.
