@@ -2,10 +2,12 @@
 #include "sdl/native.h"
 
 #include "sdl/busy_display.h"
+#include "sdl/wayland.h"
 
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace orvex::platform::native {
 
@@ -29,6 +31,11 @@ int show_message_box(const std::string& caption_utf8, const std::string& text_ut
   box.message = text_utf8.c_str();
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
+  // NOTE: on a compositor without an input seat a box would appear that nobody can answer.
+  if (!std::getenv("DISPLAY") && wayland_compositor_without_seat()) {
+    std::fprintf(stderr, "(no message box: the Wayland compositor offers no input seat)\n");
+    return -1;
+  }
   int chosen = -1;
   bool shown = connect_despite_busy_display([&] { return SDL_ShowMessageBox(&box, &chosen) == 0; });
   if (!shown) {

@@ -1,0 +1,72 @@
+// The Wayland compositor under SDL's Wayland driver: whether it has an input seat, and whether
+// its connection still holds.
+#include "sdl/wayland.h"
+
+#include "sdl/native.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace orvex::platform::native {
+
+namespace {
+
+void note_global(void* data, wl_registry*, std::uint32_t, const char* interface, std::uint32_t) {
+  if (std::strcmp(interface, wl_seat_interface.name) == 0) *static_cast<bool*>(data) = true;
+}
+void note_global_removed(void*, wl_registry*, std::uint32_t) {}
+
+// One round trip on a connection of our own: the registry lists every global the compositor
+// offers at once.
+bool probe_without_seat() {
+  wl_display* display = wl_display_connect(nullptr);
+  if (!display) return false; // no compositor at all: SDL's start-up says so itself
+  bool seat = false;
+  wl_registry* registry = wl_display_get_registry(display);
+  static const wl_registry_listener listener{note_global, note_global_removed};
+  wl_registry_add_listener(registry, &listener, &seat);
+  bool answered = wl_display_roundtrip(display) >= 0;
+  wl_registry_destroy(registry);
+  wl_display_disconnect(display);
+  return answered && !seat;
+}
+
+wl_display* watched_display = nullptr;
+
+} // namespace
+
+bool wayland_compositor_without_seat() {
+  static const bool without_seat = probe_without_seat();
+  return without_seat;
+}
+
+bool on_wayland() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+void watch_wayland_connection(SDL_Window* window) {
+  if (watched_display || !on_wayland()) return;
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_WAYLAND)
+    watched_display = info.info.wl.display;
+}
+
+void end_if_compositor_lost() {
+  // NOTE: SDL turns a broken compositor connection into a quit request, which the windowing
+  // model would take for the user's; the connection's error tells the two apart. Nothing of
+  // the program's own clean-up runs: its windows and contexts lived on the lost connection.
+  if (!watched_display || wl_display_get_error(watched_display) == 0) return;
+  std::fflush(stdout);
+  static const char kText[] = "The connection to the display was lost; the program ends.\n";
+  [[maybe_unused]] ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+  _exit(kExitDisplayLost);
+}
+
+} // namespace orvex::platform::native
