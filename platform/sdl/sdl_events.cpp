@@ -89,6 +89,7 @@ void report_relative_look_warp(void (*sink)(const Event&)) {
 
 void pump_events(void (*sink)(const Event&)) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  end_if_compositor_lost();
   report_relative_look_warp(sink);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <poll.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
@@ -62,7 +63,12 @@ void end_if_compositor_lost() {
   // NOTE: SDL turns a broken compositor connection into a quit request, which the windowing
   // model would take for the user's; the connection's error tells the two apart. Nothing of
   // the program's own clean-up runs: its windows and contexts lived on the lost connection.
-  if (!watched_display || wl_display_get_error(watched_display) == 0) return;
+  if (!watched_display) return;
+  // NOTE: a closed compositor socket must be seen before SDL pumps events on it: the
+  // decoration library's event loop spins forever on a connection whose peer has gone.
+  pollfd socket{wl_display_get_fd(watched_display), 0, 0};
+  bool hung_up = poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR)) != 0;
+  if (!hung_up && wl_display_get_error(watched_display) == 0) return;
   std::fflush(stdout);
   static const char kText[] = "The connection to the display was lost; the program ends.\n";
   [[maybe_unused]] ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);

@@ -17,7 +17,8 @@ bool on_wayland();
 // Keeps the compositor connection of a window made on the Wayland driver, so that its loss
 // can be told apart from a quit request.
 void watch_wayland_connection(SDL_Window* window);
-// Ends the program with kExitDisplayLost, saying so, when the compositor connection broke.
+// Ends the program with kExitDisplayLost, saying so, when the compositor connection broke or
+// the compositor closed it; cheap enough for every event pump.
 void end_if_compositor_lost();
 
 // Presented alpha: windows on a compositor that blends with it present opaque pixels.
