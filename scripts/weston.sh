@@ -2,7 +2,8 @@
 # scripts. Needs scripts/xvfb.sh sourced first.
 
 # Starts weston with the given backend ("x11": on a private Xvfb of the given size, with a seat
-# of the X server's keyboard and pointer; "headless": no output and no input seat). Sets
+# of the X server's keyboard and pointer; "headless": no output and no input seat) and any
+# further weston options. Sets
 # WAYLAND_DISPLAY, XDG_RUNTIME_DIR and WESTON_PID; with the X11 backend also DISPLAY, for the
 # tools that drive and photograph the Xvfb underneath. The programs themselves run through
 # on_wayland, which hides DISPLAY from them.
@@ -12,7 +13,7 @@ start_weston() {
   chmod 700 "$WESTON_RUNTIME"
   export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=orvex-wayland
   local options=(--backend="$backend-backend.so" --socket="$WAYLAND_DISPLAY" --idle-time=0
-    --no-config --width="${size%x*}" --height="${size#*x}")
+    --no-config --width="${size%x*}" --height="${size#*x}" "${@:3}")
   if [ "$backend" = x11 ]; then
     start_xvfb "$size" || return 1
   fi

@@ -9,15 +9,16 @@ namespace orvex::platform::native {
 
 namespace {
 
-// NOTE: a program that moves the pointer back after every motion (free mouse look) asks for
-// a move at least once a frame while it moves; when moves stop coming for this long, the next
-// motion hands the pointer back to the user instead of feeding a look that has ended.
+// NOTE: a program that moves the pointer back after each motion (free mouse look) answers a
+// reported motion with a move within a frame or so; a motion left unanswered this long means
+// the look has ended, and the next motion hands the pointer back to the user.
 constexpr Uint32 kLookEndsAfterMs = 1000;
 
 bool active = false;
 int x_kept = 0, y_kept = 0;
-Uint32 last_move = 0;
 bool move_pending = false;
+bool answer_pending = false;
+Uint32 unanswered_since = 0;
 
 } // namespace
 
@@ -26,10 +27,11 @@ void relative_look_warp(int x, int y) {
     if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
     active = true;
   }
+  // As with a real pointer, a move to where it already is reports nothing.
+  if (x != x_kept || y != y_kept) move_pending = true;
   x_kept = x;
   y_kept = y;
-  last_move = SDL_GetTicks();
-  move_pending = true;
+  answer_pending = false;
 }
 
 bool relative_look_active() {
@@ -42,14 +44,18 @@ void relative_look_position(int* x, int* y) {
 }
 
 bool relative_look_motion(const SDL_MouseMotionEvent& motion, int* screen_x, int* screen_y) {
-  if (SDL_TICKS_PASSED(motion.timestamp, last_move + kLookEndsAfterMs)) {
+  if (answer_pending && SDL_TICKS_PASSED(motion.timestamp, unanswered_since + kLookEndsAfterMs)) {
     SDL_SetRelativeMouseMode(SDL_FALSE);
     active = false;
-    move_pending = false;
+    move_pending = answer_pending = false;
     return false;
   }
   x_kept += motion.xrel;
   y_kept += motion.yrel;
+  if (!answer_pending) {
+    answer_pending = true;
+    unanswered_since = motion.timestamp;
+  }
   *screen_x = x_kept;
   *screen_y = y_kept;
   return true;

@@ -76,14 +76,16 @@ answer_question() {
   return 1
 }
 
-# "x y width title_height" of the client window with a title bar on the screen, from a
-# screenshot: the left end, top and width of its title bar and the bar's height.
+# "x y width title_height state" of the client window with a title bar on the screen, from a
+# screenshot: the left end, top and width of its title bar, the bar's height, and whether the
+# window is active.
 locate_window() {
   python3 "$here/locate_window.py" "$1"
 }
 
-# Waits until the program's window shows a frame (its title bar is found); sets win_x, win_y
-# (client area origin on the screen), win_w and bar_h.
+# Waits until the program's window shows a frame (its title bar is found) and makes it the
+# active one (a click on its title) if it is not; sets win_x, win_y (client area origin on the
+# screen), win_w and bar_h.
 wait_for_client_window() {
   local found
   for _ in $(seq 60); do
@@ -93,8 +95,13 @@ wait_for_client_window() {
     sleep 0.5
   done
   [ -n "$found" ] || return 1
-  read -r win_x bar_y win_w bar_h <<<"$found"
+  local state
+  read -r win_x bar_y win_w bar_h state <<<"$found"
   win_y=$((bar_y + bar_h))
+  if [ "$state" != active ]; then
+    xdotool mousemove $((win_x + 100)) $((bar_y + bar_h / 2)) click 1
+    sleep 0.5
+  fi
 }
 
 # Number of pixels that differ between two pictures inside a region.

@@ -1,9 +1,11 @@
-"""Finds a decorated window in a screenshot by its title bar (the decoration plugin's dark
-bar): prints "x y width height" of the bar, or nothing when there is none."""
+"""Finds a decorated window in a screenshot by its title bar (the decoration plugin's bar, near
+black when the window is active, grey when not): prints "x y width height state" of the bar,
+state "active" or "inactive", or nothing when there is none."""
 import subprocess
 import sys
 
-DARK = 16        # the bar's colour is (8, 7, 6); the panel and the desktop are lighter
+BARS = {(8, 7, 6): "active", (48, 48, 48): "inactive"}  # the panel is (41, 39, 38)
+CLOSE = 3
 MIN_WIDTH = 200  # narrower dark runs are text or shadows, not a title bar
 
 
@@ -14,26 +16,29 @@ def main(path):
     pixels = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
                             capture_output=True).stdout
 
-    def dark(x, y):
+    def bar_state(x, y):
         i = 3 * (y * width + x)
-        return max(pixels[i], pixels[i + 1], pixels[i + 2]) <= DARK
+        for colour, state in BARS.items():
+            if all(abs(pixels[i + c] - colour[c]) <= CLOSE for c in range(3)):
+                return state
+        return None
 
     for y in range(height):
         x = 0
         while x < width:
-            if not dark(x, y):
+            state = bar_state(x, y)
+            if not state:
                 x += 1
                 continue
             start = x
-            while x < width and dark(x, y):
+            while x < width and bar_state(x, y) == state:
                 x += 1
             if x - start >= MIN_WIDTH:
                 bar = 0
-                while y + bar < height and dark(start + 1, y + bar):
+                while y + bar < height and bar_state(start + 1, y + bar) == state:
                     bar += 1
-                print(start, y, x - start, bar)
+                print(start, y, x - start, bar, state)
                 return
-    
 
 if __name__ == "__main__":
     main(sys.argv[1])
