@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace orvex {
 
@@ -94,6 +96,10 @@ bool is_mipmap_filter(std::int32_t filter) {
 
 std::int32_t GETBMPDEPTH(const char* BMPFILE) {
   if (!BMPFILE) return 0;
+  // Only a plain file has a depth: opening a FIFO would wait for a writer, a device may
+  // never end.
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(BMPFILE, error)) return 0;
   std::FILE* file = std::fopen(BMPFILE, "rb");
   if (!file) return 0;
   std::uint8_t headers[kFileHeaderBytes + kInfoHeaderBytes];

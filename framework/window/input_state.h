@@ -35,12 +35,13 @@ void LBUTTONUPROW();
 void RBUTTONDOWNROW(LPARAM POSITION);
 void RBUTTONUPROW();
 
-// The client x and y of a mouse message, as unsigned 16-bit values.
+// The client x and y of a mouse message, as signed 16-bit values: under capture a point left
+// of or above the window is negative.
 inline std::int32_t MOUSEX(LPARAM POSITION) {
-  return static_cast<std::int32_t>(POSITION & 0xFFFF);
+  return static_cast<SHORT>(LOWORD(static_cast<DWORD_PTR>(POSITION)));
 }
 inline std::int32_t MOUSEY(LPARAM POSITION) {
-  return static_cast<std::int32_t>((static_cast<std::uint64_t>(POSITION) >> 16) & 0xFFFF);
+  return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(POSITION)));
 }
 
 } // namespace orvex

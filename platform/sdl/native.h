@@ -25,6 +25,9 @@ struct WindowRequest {
   int x = 0, y = 0;          // screen position of the client area
   int width = 0, height = 0; // client size
   bool decorated = true;     // caption and frame drawn by the window manager
+  // The desktop's full-screen state (no display-mode change): the window manager puts the
+  // window over its panels.
+  bool full_screen = false;
   bool opengl = true;
 };
 

@@ -1,18 +1,53 @@
-// Modal message boxes through SDL's own message-box window.
+// Modal message boxes: SDL's own X11 box where an X display is named, else the desktop's
+// zenity program where only a Wayland display is.
 #include "sdl/native.h"
 
 #include "sdl/busy_display.h"
 #include "sdl/wayland.h"
+#include "sdl/zenity_message_box.h"
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace orvex::platform::native {
 
-int show_message_box(const std::string& caption_utf8, const std::string& text_utf8,
-                     const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon) {
+namespace {
+
+// NOTE: when SDL 2.26 cannot show its X11 box it runs the external zenity program instead, if
+// one is installed, and takes zenity's own failure (it cannot open the display either) for an
+// answer. While the X11 box is tried, the program search path names no directory, so that
+// fallback cannot start and a box that was not shown reports its failure.
+class ProgramSearchPathHidden {
+public:
+  ProgramSearchPathHidden() {
+    if (const char* path = std::getenv("PATH")) saved_ = path;
+    setenv("PATH", "/dev/null", 1);
+  }
+  ~ProgramSearchPathHidden() {
+    if (saved_)
+      setenv("PATH", saved_->c_str(), 1);
+    else
+      unsetenv("PATH");
+  }
+  ProgramSearchPathHidden(const ProgramSearchPathHidden&) = delete;
+  ProgramSearchPathHidden& operator=(const ProgramSearchPathHidden&) = delete;
+
+private:
+  std::optional<std::string> saved_;
+};
+
+bool named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// The X11 box; the chosen id (-1: closed without a button), or nullopt when it was not shown.
+std::optional<int> show_x11_box(const std::string& caption_utf8, const std::string& text_utf8,
+                                const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon) {
   std::vector<SDL_MessageBoxButtonData> data;
   data.reserve(buttons.size());
   for (const MessageBoxButton& b : buttons) {
@@ -31,25 +66,44 @@ int show_message_box(const std::string& caption_utf8, const std::string& text_ut
   box.message = text_utf8.c_str();
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
-  // NOTE: on a compositor without an input seat a box would appear that nobody can answer.
-  if (!std::getenv("DISPLAY") && wayland_compositor_without_seat()) {
-    std::fprintf(stderr, "(no message box: the Wayland compositor offers no input seat)\n");
-    return -1;
-  }
   int chosen = -1;
-  bool shown = connect_despite_busy_display([&] { return SDL_ShowMessageBox(&box, &chosen) == 0; });
-  if (!shown) {
+  bool shown = connect_despite_busy_display([&] {
+    ProgramSearchPathHidden no_fallback;
+    return SDL_ShowMessageBox(&box, &chosen) == 0;
+  });
+  if (!shown) return std::nullopt;
+  return chosen;
+}
+
+} // namespace
+
+int show_message_box(const std::string& caption_utf8, const std::string& text_utf8,
+                     const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon) {
+  std::optional<int> chosen;
+  std::string why = "no display";
+  if (named("DISPLAY")) {
+    chosen = show_x11_box(caption_utf8, text_utf8, buttons, icon);
+    if (!chosen) why = SDL_GetError();
+  }
+  if (!chosen && named("WAYLAND_DISPLAY")) {
+    // NOTE: on a compositor without an input seat a box would appear that nobody can answer.
+    if (wayland_compositor_without_seat())
+      why = "the Wayland compositor offers no input seat";
+    else
+      chosen = show_zenity_box(caption_utf8, text_utf8, buttons, icon, &why);
+  }
+  if (!chosen) {
     // NOTE: the caller reports the box's text; why no box appeared goes beside it.
-    std::fprintf(stderr, "(no message box: %s)\n", SDL_GetError());
+    std::fprintf(stderr, "(no message box: %s)\n", why.c_str());
     return -1;
   }
-  if (chosen < 0) {
+  if (*chosen < 0) {
     // Closed without a button: the answer of the Escape key.
     for (const MessageBoxButton& b : buttons)
       if (b.escape_key) return b.id;
     return 0;
   }
-  return chosen;
+  return *chosen;
 }
 
 } // namespace orvex::platform::native

@@ -102,6 +102,7 @@ WindowId create_window(const WindowRequest& request) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (request.opengl) flags |= SDL_WINDOW_OPENGL;
   if (!request.decorated) flags |= SDL_WINDOW_BORDERLESS;
+  if (request.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y,
                                         request.width, request.height, flags);
   if (!window && request.opengl) {

@@ -2,6 +2,9 @@
 
 #include "cursor_file.h"
 #include "handles.h"
+#include "regular_file.h"
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -55,9 +58,15 @@ HCURSOR standard(int key, native::SystemCursor shape) {
   return h;
 }
 
+// The file's bytes; none for a missing file or anything but a regular one.
 std::optional<std::vector<std::uint8_t>> read_file(LPCSTR name) {
-  std::FILE* f = name ? std::fopen(name, "rb") : nullptr;
-  if (!f) return std::nullopt;
+  const int fd = open_regular_file(name);
+  if (fd < 0) return std::nullopt;
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) {
+    close(fd);
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> bytes;
   std::uint8_t chunk[4096];
   constexpr std::size_t kLimit = 4u << 20; // cursor and icon files are small

@@ -7,6 +7,7 @@
 #include "gdi_dc.h"
 #include "gdi_object.h"
 #include "handles.h"
+#include "regular_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -32,11 +33,13 @@ BitmapTable& bitmaps() {
 // BMP files larger than this are refused before they are read.
 constexpr std::size_t kMaxFileBytes = std::size_t{1} << 30;
 
-// The whole file, or empty with the Win32 error that explains why.
-std::optional<std::vector<std::uint8_t>> read_file(const char* path, DWORD* error) {
-  std::FILE* file = std::fopen(path, "rb");
+// The whole file behind the descriptor, which it takes over, or empty with the Win32 error
+// that explains why.
+std::optional<std::vector<std::uint8_t>> read_file(int fd, DWORD* error) {
+  std::FILE* file = fdopen(fd, "rb");
   if (!file) {
-    *error = ERROR_FILE_NOT_FOUND;
+    close(fd);
+    *error = ERROR_INVALID_DATA;
     return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
@@ -73,9 +76,9 @@ std::optional<std::vector<std::uint8_t>> read_file(const char* path, DWORD* erro
 // A BMP file decoded, or empty with the Win32 error that explains why.
 // NOTE: a regular file is mapped rather than read, so that the decoder copies its pixels from
 // the page cache straight into the bitmap: one pass over them instead of two. Anything that
-// cannot be mapped is read as before.
+// cannot be mapped is read as before. Anything but a regular file counts as no file.
 std::optional<DecodedBmp> decode_file(const char* path, DWORD* error) {
-  const int fd = open(path, O_RDONLY | O_CLOEXEC);
+  const int fd = open_regular_file(path);
   if (fd < 0) {
     *error = ERROR_FILE_NOT_FOUND;
     return std::nullopt;
@@ -83,18 +86,18 @@ std::optional<DecodedBmp> decode_file(const char* path, DWORD* error) {
   struct stat info {};
   void* mapped = MAP_FAILED;
   std::size_t size = 0;
-  if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+  if (fstat(fd, &info) == 0 && info.st_size > 0 &&
       static_cast<std::uint64_t>(info.st_size) <= kMaxFileBytes) {
     size = static_cast<std::size_t>(info.st_size);
     mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
   }
-  close(fd);
   std::optional<DecodedBmp> image;
   if (mapped != MAP_FAILED) {
+    close(fd);
     image = decode_bmp(static_cast<const std::uint8_t*>(mapped), size);
     munmap(mapped, size);
   } else {
-    std::optional<std::vector<std::uint8_t>> file = read_file(path, error);
+    std::optional<std::vector<std::uint8_t>> file = read_file(fd, error);
     if (!file) return std::nullopt;
     image = decode_bmp(file->data(), file->size());
   }

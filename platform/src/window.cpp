@@ -243,6 +243,19 @@ void visible_children(HWND top, std::vector<HWND>& out) {
   }
 }
 
+namespace {
+
+// NOTE: a window without a caption that covers the whole screen is a full-screen window, as
+// the Win32 shell treats it: it gets the desktop's full-screen state, or a window manager
+// would keep its panels above it or move it below them.
+bool covers_screen(const native::WindowRequest& request) {
+  int width = 0, height = 0;
+  return !request.decorated && request.x == 0 && request.y == 0 &&
+         native::screen_size(&width, &height) && request.width == width && request.height == height;
+}
+
+} // namespace
+
 } // namespace orvex::platform
 
 using namespace orvex::platform;
@@ -287,6 +300,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     request.width = std::max(width, 1);
     request.height = std::max(height, 1);
     request.decorated = (style & WS_CAPTION) == WS_CAPTION;
+    request.full_screen = covers_screen(request);
     w->native = native::create_window(request);
     if (!w->native) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
     apply_window_icon(w->native, cls->icon);

@@ -16,20 +16,25 @@ start_while_busy() {
     sleep 0.05
   done
   grep -q '^full' "$work/filled" || fail "could not take the client slots"
-  (cd "$build" && exec "$@") >"$work/stdout" 2>"$work/stderr" &
+  (cd "$build" && PATH=$program_path exec "$@") >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
   sleep 0.5
   touch "$work/release"
   wait "$filler"
 }
 
-start_while_busy ./reflection-map
-answer_question Escape || fail "the demo's question did not appear"
-w=$(wait_for_window '"Reflection map"') || fail "the demo's window did not appear"
-focus "$w"
-xdotool key Escape
-wait_exit 10
-[ "$exit_code" = 0 ] || fail "the demo ended with $exit_code"
+# A box refused by the busy server is tried again, never taken for an answer, whether zenity
+# is installed or not.
+for zenity in present hidden; do
+  with_zenity "$zenity"
+  start_while_busy ./reflection-map
+  answer_question Escape || fail "zenity $zenity: the demo's question did not appear"
+  w=$(wait_for_window '"Reflection map"') || fail "zenity $zenity: the demo's window did not appear"
+  focus "$w"
+  xdotool key Escape
+  wait_exit 10
+  [ "$exit_code" = 0 ] || fail "zenity $zenity: the demo ended with $exit_code"
+done
 
 start_while_busy ./gallery
 w=$(wait_for_window '"Orvex gallery') || fail "the gallery's window did not appear"

@@ -18,9 +18,23 @@ fail() {
   exit 1
 }
 
+# The search path the programs start with: the caller's, or (zenity hidden) one that finds no
+# desktop tools. Message boxes must behave the same either way.
+program_path=$PATH
+mkdir -p "$work/no-programs"
+with_zenity() {
+  case $1 in
+  present)
+    command -v zenity >/dev/null || fail "zenity is not installed (scripts/deps installs it)"
+    program_path=$PATH
+    ;;
+  hidden) program_path=$work/no-programs ;;
+  esac
+}
+
 # Starts the demo from the build directory in the background; sets app_pid.
 start_demo() {
-  (cd "$build" && exec ./reflection-map) >"$work/stdout" 2>"$work/stderr" &
+  (cd "$build" && PATH=$program_path exec ./reflection-map) >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
 }
 

@@ -19,6 +19,10 @@ check() {
   [ "$exit_code" = 0 ] || fail "$answer: exit code $exit_code after Escape"
 }
 
-check Escape "0 0 800 600"
-check Return "0 0 1280 1024"
+# The start-up question takes its answer the same way whether zenity is installed or not.
+for zenity in present hidden; do
+  with_zenity "$zenity"
+  check Escape "0 0 800 600"
+  check Return "0 0 1280 1024"
+done
 echo "ok"

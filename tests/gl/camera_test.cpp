@@ -174,6 +174,53 @@ TEST(Camera, MotionBeforeTheFirstTransformOnlyMovesTheAnchors) {
   for (const Drag& d : drags) EXPECT_EQ(drag(d), d.expected) << d.name;
 }
 
+// A captured drag that leaves the window past its top or left edge and comes back turns the
+// view (or changes the distance) by the path's steps, as a drag inside the window would.
+TEST(Camera, DragPastTheTopAndLeftEdgesAndBackTurnsByThePath) {
+  OPENMAINWINDOW();
+  glLoadIdentity();
+  SETGLMOUSEMOVE(0, 2);
+  struct Path {
+    const char* name;
+    Uint8 button;
+    std::array<std::array<int, 2>, 3> points; // after the press at (20, 20)
+    Camera outside;                           // after the second point
+    Camera back;                              // after the third point
+  };
+  const Path paths[] = {
+      {"left drag out at the left and back",
+       SDL_BUTTON_LEFT,
+       {{{10, 20}, {-30, 20}, {30, 20}}},
+       {0, -50, 0, -50, 0, 0, -30, 20, 0},
+       {0, 10, 0, 10, 0, 0, 30, 20, 0}},
+      {"left drag out at the top and back",
+       SDL_BUTTON_LEFT,
+       {{{20, 10}, {20, -40}, {20, 26}}},
+       {-60, 0, -60, 0, 0, 0, 20, -40, 0},
+       {6, 0, 6, 0, 0, 0, 20, 26, 0}},
+      {"right drag out at the top and back",
+       SDL_BUTTON_RIGHT,
+       {{{20, 10}, {20, -80}, {20, 30}}},
+       {0, 0, 0, 0, 20, 20, 0, 0, -80},
+       {0, 0, 0, 0, -2, -2, 0, 0, 30}},
+  };
+  for (const Path& p : paths) {
+    reset_camera();
+    PUSHBUTTON(HWINDOW, p.button, true, 20, 20);
+    SETGLMSGUNTILIDLE();
+    for (std::size_t i = 0; i < p.points.size(); ++i) {
+      PUSHMOTION(HWINDOW, p.points[i][0], p.points[i][1]);
+      SETGLMSGUNTILIDLE();
+      if (i == 1) {
+        EXPECT_EQ(camera(), p.outside) << p.name;
+      }
+    }
+    EXPECT_EQ(camera(), p.back) << p.name;
+    PUSHBUTTON(HWINDOW, p.button, false, p.points[2][0], p.points[2][1]);
+    SETGLMSGUNTILIDLE();
+  }
+}
+
 TEST(Camera, UnknownArrangementOnlySetsTheSpeed) {
   OPENMAINWINDOW();
   glLoadIdentity();

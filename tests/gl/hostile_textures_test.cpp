@@ -5,11 +5,15 @@
 #include "gl/support/gl_context.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
+#include "unit/support/special_files.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+
 #include <sstream>
+#include <unistd.h>
 
 namespace orvex::test {
 
@@ -81,6 +85,19 @@ TEST_F(HostileTextures, NoImageWithTheInitialFilters) {
 TEST_F(HostileTextures, NoImageWithMipmapFilters) {
   SETQUALITYTEXTURE2(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
   LOADALL();
+}
+
+// A FIFO, a device or a directory behind a texture's name gives a texture without image, as a
+// missing file does, without waiting on the open.
+TEST_F(HostileTextures, SpecialFilesGiveNoImage) {
+  SpecialFiles special;
+  ASSERT_TRUE(special.made());
+  SETQUALITYTEXTURE2(GL_LINEAR, GL_LINEAR);
+  alarm(60); // a loader that waits ends the test instead of hanging it
+  std::int32_t number = 0;
+  for (const std::string& name : SpecialFiles::names())
+    EXPECT_TRUE(NOIMAGE(name.c_str(), LOADTEXTURE(special.path(name), number++)));
+  alarm(0);
 }
 
 } // namespace

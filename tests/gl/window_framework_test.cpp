@@ -98,6 +98,8 @@ TEST(OglWindow, FullScreenWindowTakesTheScreenSize) {
   EXPECT_EQ(client.right, screen_width);
   EXPECT_EQ(client.bottom, screen_height);
   EXPECT_TRUE(sdl_flags(HWINDOW) & SDL_WINDOW_BORDERLESS) << "full screen has no caption";
+  EXPECT_EQ(sdl_flags(HWINDOW) & SDL_WINDOW_FULLSCREEN_DESKTOP, SDL_WINDOW_FULLSCREEN_DESKTOP)
+      << "the desktop's full-screen state, over its panels";
   EXPECT_EQ(wglGetCurrentContext(), RCWINDOW);
   EXPECT_NE(glGetString(GL_VERSION), nullptr);
   DELETEOGLWINDOW();
@@ -288,7 +290,7 @@ TEST(WindowProcedure, ButtonRowsKeepTheFlagsAnchorsAndCapture) {
   }
 }
 
-TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
+TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesSignedCoordinates) {
   OPENMAINWINDOW();
   PUSHBUTTON(HWINDOW, SDL_BUTTON_LEFT, true, 120, 80);
   SETGLMSGUNTILIDLE();
@@ -296,7 +298,8 @@ TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesUnsignedCoordinates) {
     int x, y;
     std::int32_t setomx, setomy;
   };
-  const Step steps[] = {{-5, 80, 65531, 80}, {120, -3, 120, 65533}, {-1, -1, 65535, 65535}};
+  const Step steps[] = {
+      {-5, 80, -5, 80}, {120, -3, 120, -3}, {-1, -1, -1, -1}, {-32768, 5, -32768, 5}};
   for (const Step& s : steps) {
     PUSHMOTION(HWINDOW, s.x, s.y);
     SETGLMSGUNTILIDLE();

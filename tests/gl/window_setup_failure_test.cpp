@@ -33,21 +33,47 @@ std::ostream& operator<<(std::ostream& out, const Failure& f) {
 
 class CreateOglWindowFails : public ::testing::TestWithParam<Failure> {};
 
+// The ways a box may be tried where none can appear: the desktop's zenity program installed,
+// hidden from the program, and a Wayland display named that nobody serves.
+struct Surroundings {
+  const char* name;
+  const char* path;            // the program search path; null: the caller's
+  const char* wayland_display; // null: none named
+};
+constexpr Surroundings kSurroundings[] = {
+    {"zenity installed", nullptr, nullptr},
+    {"zenity hidden", "/nonexistent", nullptr},
+    {"zenity installed, a Wayland display without compositor", nullptr, "orvex-nobody-serves"},
+};
+
+bool zenity_installed() {
+  return std::system("command -v zenity >/dev/null 2>&1") == 0;
+}
+
 TEST_P(CreateOglWindowFails, WithOneMessageAndExitCodeZero) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_TRUE(zenity_installed()) << "zenity is not installed (scripts/deps installs it)";
   const Failure& f = GetParam();
-  EXPECT_EXIT(
-      {
-        // No display: the box cannot appear and wait for an answer.
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        f.prepare();
-        OGLWINDOWSETTING(ARROW, "", GENERIC, "");
-        CREATEOGLWINDOW("Reflection map", 800, 600, 32, false);
-        std::fputs("CREATEOGLWINDOW returned\n", stderr);
-        std::exit(1);
-      },
-      ::testing::ExitedWithCode(0), std::string("Error: ") + f.message);
+  for (const Surroundings& s : kSurroundings) {
+    // The whole of standard error: why no box appeared, then the box's text, once.
+    std::string expected =
+        std::string("^\\(no message box: [^)]*\\)\n") + "Error: " + f.message + "\n$";
+    EXPECT_EXIT(
+        {
+          // No X display: the box cannot appear and wait for an answer.
+          unsetenv("DISPLAY");
+          unsetenv("WAYLAND_DISPLAY");
+          if (s.path) setenv("PATH", s.path, 1);
+          if (s.wayland_display) setenv("WAYLAND_DISPLAY", s.wayland_display, 1);
+          f.prepare();
+          OGLWINDOWSETTING(ARROW, "", GENERIC, "");
+          CREATEOGLWINDOW("Reflection map", 800, 600, 32, false);
+          std::fputs("CREATEOGLWINDOW returned\n", stderr);
+          std::exit(1);
+        },
+        ::testing::ExitedWithCode(0), expected)
+        << s.name;
+  }
 }
 
 std::string name(const ::testing::TestParamInfo<Failure>& info) {

@@ -8,10 +8,13 @@
 #include "framework/window/bitmap_region.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
+#include "unit/support/special_files.h"
 
 #include <platform/win32.h>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -121,6 +124,31 @@ TEST(HostileFiles, EveryCursorFileIsRefused) {
   if (watch.sees_allocations()) {
     EXPECT_LE(watch.largest_allocation(), kMaxAllocationBytes) << "largest single allocation";
   }
+}
+
+// A FIFO, a device or a directory behind a picture, cursor or icon name is no file: every
+// reader gives what it gives for a missing file, at once, never waiting on the open.
+TEST(HostileFiles, SpecialFilesAreNoFiles) {
+  SpecialFiles special;
+  ASSERT_TRUE(special.made());
+  alarm(60); // a reader that waits ends the test instead of hanging it
+  for (const std::string& name : SpecialFiles::names()) {
+    const std::string path = special.path(name);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(GETBMPDEPTH(path.c_str()), 0) << name;
+    EXPECT_EQ(LOAD(path, LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_CREATEDIBSECTION), 0u) << name;
+    EXPECT_EQ(LOAD(path, LR_LOADFROMFILE | LR_CREATEDIBSECTION), 0u) << name;
+    constexpr HPALETTE kUntouched = 0x7777;
+    HPALETTE pal = kUntouched;
+    EXPECT_EQ(LOADBMPFROMFILE(path, pal), 0u) << name;
+    EXPECT_EQ(pal, kUntouched) << name;
+    EXPECT_EQ(BITMAPTOREGION(path, 0x00FF00FF, 1), 0u) << name;
+    EXPECT_EQ(LoadCursorFromFileA(path.c_str()), 0u) << name;
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LE(ms, kMaxMillisecondsPerFile) << name;
+  }
+  alarm(0);
 }
 
 // The script and the tables name the same files, so that no hostile file goes untested.

@@ -1,0 +1,38 @@
+# Answering Yes gives a window over the whole screen, panel included: at (0, 0) with the
+# screen's size and the desktop's full-screen state, and a screenshot of the screen shows the
+# demo's sky where the panel stands.
+. "$(dirname "$0")/lib.sh"
+start_desktop 1280x1024
+
+# Mean colour of a region of a picture as "r g b" (0..255).
+mean_rgb() {
+  convert "$1" -crop "$2" +repage -resize 1x1\! \
+    -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
+}
+
+start_demo
+answer_question Return || fail "no question"
+w=$(wait_for_window '"Reflection map"') || fail "no window"
+for _ in $(seq 50); do
+  g=$(geometry "$w")
+  [ "$g" = "0 0 1280 1024" ] && break
+  sleep 0.2
+done
+[ "$g" = "0 0 1280 1024" ] || fail "$wm: geometry '$g', expected '0 0 1280 1024'"
+xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN ||
+  fail "$wm: no full-screen state ($(xprop -id "$w" _NET_WM_STATE))"
+# The top strip of the screen, where the panel stands, shows the sky: blue, not the panel.
+for _ in $(seq 40); do
+  import -window root "$work/screen.png" 2>/dev/null
+  read -r r g b <<<"$(mean_rgb "$work/screen.png" "1280x${panel_height}+0+0")"
+  [ "$b" -gt "$r" ] && [ "$b" -gt 120 ] && break
+  sleep 0.5
+done
+[ "$b" -gt "$r" ] && [ "$b" -gt 120 ] ||
+  fail "$wm: the top ${panel_height} rows are not the sky ($r $g $b): the panel is above the picture"
+[ -n "${DESKTOP_SHOTS:-}" ] && cp "$work/screen.png" "$DESKTOP_SHOTS/full_screen_$wm.png"
+focus "$w"
+xdotool key Escape
+wait_exit 10
+[ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code after Escape"
+echo "ok ($wm, panel of $panel_height rows covered)"

@@ -1,0 +1,90 @@
+# Shared set-up of the desktop scenarios: the e2e set-up, then a window manager with a panel
+# along the top of a private Xvfb.
+# usage: . lib.sh <build directory> <window manager: openbox | xfwm4>
+wm=$2
+. "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" "$1"
+panel_height=
+
+# Starts the window manager and its top panel; sets panel_height once the panel has reserved
+# its strip of the screen.
+start_desktop() {
+  start_xvfb "${1:-1280x1024}"
+  export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  case $wm in
+  openbox)
+    cat >"$work/tint2rc" <<'RC'
+panel_items = T
+panel_size = 100% 30
+panel_position = top center horizontal
+panel_layer = top
+strut_policy = follow_size
+background_color = #c03030 100
+panel_background_id = 0
+RC
+    openbox --sm-disable >"$work/wm.log" 2>&1 &
+    desktop_pids=($!)
+    wait_for_wm || fail "openbox did not start"
+    tint2 -c "$work/tint2rc" >"$work/panel.log" 2>&1 &
+    desktop_pids+=($!)
+    ;;
+  xfwm4)
+    # The panel and the window manager keep their settings in xfconf, over the session bus
+    # that the caller started (dbus-run-session).
+    xfwm4 --compositor=on >"$work/wm.log" 2>&1 &
+    desktop_pids=($!)
+    wait_for_wm || fail "xfwm4 did not start"
+    xfce4-panel >"$work/panel.log" 2>&1 &
+    desktop_pids+=($!)
+    ;;
+  *) fail "unknown window manager '$wm'" ;;
+  esac
+  for _ in $(seq 200); do
+    panel_height=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '{print $3+0}')
+    [ "${panel_height:-0}" -gt 0 ] && break
+    sleep 0.1
+  done
+  [ "${panel_height:-0}" -gt 0 ] || fail "$wm: the panel reserved no space at the top"
+  sleep 0.5
+}
+
+# A window manager puts each client window into a frame of its own: the windows are looked
+# for in the whole tree, not only among the root's children.
+wait_for_window() {
+  local pattern=$1 timeout=${2:-20} id
+  for _ in $(seq $((timeout * 10))); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep -E "$pattern" | head -1 | awk '{print $1}')
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+wait_for_window_gone() {
+  local pattern=$1 timeout=${2:-20}
+  for _ in $(seq $((timeout * 10))); do
+    xwininfo -root -tree 2>/dev/null | grep -qE "$pattern" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for_wm() {
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+stop_desktop() {
+  local pid
+  for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  desktop_pids=()
+}
+desktop_pids=()
+trap 'stop_desktop; cleanup' EXIT
+
+# CPU time (user + system, in clock ticks) the process has used so far.
+cpu_ticks() {
+  awk '{print $14 + $15}' "/proc/$1/stat"
+}
