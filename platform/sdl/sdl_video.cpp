@@ -91,7 +91,10 @@ WindowId create_window(const WindowRequest& request) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  // NOTE: a Wayland compositor takes the alpha of what a window presents for the window's own
+  // (its screenshots keep it), and the scene's half-transparent passes leave alpha below 1.
+  // There the buffer has no alpha: the colours are the same, destination alpha reads as 1.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, on_wayland() ? 0 : 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -114,7 +117,6 @@ WindowId create_window(const WindowRequest& request) {
   }
   if (!window) return 0;
   watch_wayland_connection(window);
-  if (request.opengl) note_presented_alpha(window);
   return SDL_GetWindowID(window);
 }
 
@@ -225,10 +227,7 @@ void delete_gl_context(void* context) {
 }
 
 void swap_window(WindowId window) {
-  SDL_Window* w = sdl_window(window);
-  if (!w) return;
-  if (presents_alpha(w)) make_presented_alpha_opaque();
-  SDL_GL_SwapWindow(w);
+  if (SDL_Window* w = sdl_window(window)) SDL_GL_SwapWindow(w);
 }
 
 } // namespace orvex::platform::native

@@ -1,5 +1,5 @@
 // What the layer does differently when SDL runs on a Wayland compositor: no seat, a broken
-// compositor connection, a pointer that cannot be moved, and the alpha the compositor blends.
+// compositor connection, a pointer that cannot be moved.
 #pragma once
 
 #include <SDL.h>
@@ -20,12 +20,6 @@ void watch_wayland_connection(SDL_Window* window);
 // Ends the program with kExitDisplayLost, saying so, when the compositor connection broke or
 // the compositor closed it; cheap enough for every event pump.
 void end_if_compositor_lost();
-
-// Presented alpha: windows on a compositor that blends with it present opaque pixels.
-void note_presented_alpha(SDL_Window* window);
-bool presents_alpha(SDL_Window* window);
-// Sets the alpha of the current context's back buffer to 1, leaving every other state as it was.
-void make_presented_alpha_opaque();
 
 // The pointer cannot be moved on Wayland: a move request locks it where it is and from then
 // on reports relative motion added to a point of the layer's own (see sdl_relative_look.cpp).

@@ -1,6 +1,7 @@
 # The scene looks the same under Wayland as under X11: the same still frame photographed in
-# both, compared pixel by pixel; and the compositor's own screenshot (which keeps the alpha of
-# what the window presents) is opaque over the window and shows the same picture.
+# both, compared pixel by pixel, from the Xvfb underneath and with the compositor's own
+# screenshot; the window presents buffers without alpha (XRGB8888), so no compositor can blend
+# the half-transparent reflective pass with what lies behind the window.
 . "$(dirname "$0")/lib.sh"
 
 wait_for_still() {
@@ -27,9 +28,7 @@ wait_exit 10
 stop_xvfb
 
 # -- Wayland: weston on its own Xvfb, the window's client area cut out of the screen.
-# --debug offers the screenshot protocol; the pixman renderer keeps in its output the alpha that
-# the window presents (the GL renderer's output on an X window has none).
-start_weston x11 1024x768 --use-pixman --debug
+start_weston x11 1024x768 --debug # --debug offers the screenshot protocol
 start_client still_frame
 wait_for_still || fail "no still frame under Wayland"
 xdotool mousemove 1023 767 # the pointer away from the window
@@ -44,6 +43,10 @@ least_alpha=$(convert "$shots/still-wayland-compositor.png" -alpha extract -form
 xdotool key Escape
 wait_exit 10
 [ "$exit_code" = 0 ] || fail "exit code $exit_code under Wayland"
+# create_buffer(id, offset, width, height, stride, format): format 1 is XRGB8888, 0 ARGB8888.
+formats=$(sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 800, 600, [0-9]*, \([0-9]*\)).*/\1/p' \
+  "$work/stderr" | sort -u | tr '\n' ' ')
+[ "$formats" = "1 " ] || fail "the window's 800 x 600 buffers have the formats '$formats', not only XRGB8888 (1)"
 
 # Pixels differing by more than 2 % in any channel, and the root mean square difference.
 differ=$(compare -metric AE -fuzz 2% "$shots/still-x11.png" "$shots/still-wayland.png" null: 2>&1 | cut -d' ' -f1 || true)
