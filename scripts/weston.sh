@@ -5,8 +5,8 @@
 # of the X server's keyboard and pointer; "headless": no output and no input seat) and any
 # further weston options. Sets
 # WAYLAND_DISPLAY, XDG_RUNTIME_DIR and WESTON_PID; with the X11 backend also DISPLAY, for the
-# tools that drive and photograph the Xvfb underneath. The programs themselves run through
-# on_wayland, which hides DISPLAY from them.
+# tools that drive and photograph the Xvfb underneath; the programs themselves run with DISPLAY
+# unset and SDL_VIDEODRIVER=wayland.
 start_weston() {
   local backend=${1:-x11} size=${2:-1024x768}
   WESTON_RUNTIME=$(mktemp -d)
@@ -42,9 +42,4 @@ stop_weston() {
   stop_xvfb
   [ -n "${WESTON_RUNTIME:-}" ] && rm -rf "$WESTON_RUNTIME"
   WESTON_RUNTIME=
-}
-
-# Runs a command as a Wayland client only: no X display in sight, SDL on its Wayland driver.
-on_wayland() {
-  env -u DISPLAY SDL_VIDEODRIVER=wayland "$@"
 }
