@@ -147,6 +147,14 @@ void on_left_up(HWND WND) {
   InvalidateRect(WND, nullptr, FALSE);
 }
 
+// The capture went elsewhere (the window lost the focus, or another window took it): the press
+// or the hover ends without a click.
+void on_capture_changed(HWND WND, LPARAM NEWCAPTURE) {
+  if (HANDLEAS<HWND>(NEWCAPTURE) == WND || state_of(WND) == HOVERNORMAL) return;
+  set_state(WND, HOVERNORMAL);
+  InvalidateRect(WND, nullptr, FALSE);
+}
+
 } // namespace
 
 LRESULT CALLBACK HOVERBUTTONHANDLER(HWND WND, UINT IMSG, WPARAM WPARAM_, LPARAM LPARAM_) {
@@ -157,6 +165,7 @@ LRESULT CALLBACK HOVERBUTTONHANDLER(HWND WND, UINT IMSG, WPARAM WPARAM_, LPARAM 
   case WM_MOUSEMOVE: on_mouse_move(WND, WPARAM_, LPARAM_); return 0;
   case WM_LBUTTONDOWN: on_left_down(WND); return 0;
   case WM_LBUTTONUP: on_left_up(WND); return 0;
+  case WM_CAPTURECHANGED: on_capture_changed(WND, LPARAM_); return 0;
   default: return DefWindowProcA(WND, IMSG, WPARAM_, LPARAM_);
   }
 }

@@ -53,6 +53,10 @@ void* create_gl_context(WindowId window);
 bool make_current(WindowId window, void* context);
 void delete_gl_context(void* context);
 void swap_window(WindowId window);
+// While the window cannot be seen (minimised, or unmapped by the window manager), waits until
+// a native event is pending or it can be seen again, checking every 100 ms; returns at once
+// for a window that can be seen.
+void wait_while_unseen(WindowId window);
 
 // Cursors: a system shape, or an ARGB image with its hot spot.
 enum class SystemCursor {

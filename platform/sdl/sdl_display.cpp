@@ -1,6 +1,7 @@
 // The display going away under the running program: the X server stops or the connection to it
 // breaks.
 #include "sdl/native.h"
+#include "sdl/outside_destroy.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>
@@ -24,11 +25,37 @@ int on_display_lost(Display*) {
   _exit(kExitDisplayLost);
 }
 
+// The window of the latest error about one of the program's windows.
+unsigned long destroyed_window = 0;
+XErrorHandler default_error_handler = nullptr;
+
+// NOTE: another client may destroy the program's window (xdotool windowclose, a session
+// tool); every later request on it fails, and Xlib's default handler ends the process with
+// its own message. An error about one of the program's windows (BadWindow, BadDrawable,
+// GLXBadDrawable) only notes the window, which the event pump then reports as closed; every
+// other error keeps its default handling.
+int on_x_error(Display* display, XErrorEvent* error) {
+  if (is_program_x_window(error->resourceid)) {
+    destroyed_window = error->resourceid;
+    return 0;
+  }
+  return default_error_handler ? default_error_handler(display, error) : 0;
+}
+
 } // namespace
 
 void end_on_display_loss() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver && std::strcmp(driver, "x11") == 0) XSetIOErrorHandler(on_display_lost);
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  XSetIOErrorHandler(on_display_lost);
+  XErrorHandler previous = XSetErrorHandler(on_x_error);
+  if (previous != on_x_error) default_error_handler = previous;
+}
+
+unsigned long take_window_destroyed_from_outside() {
+  unsigned long window = destroyed_window;
+  destroyed_window = 0;
+  return window;
 }
 
 } // namespace orvex::platform::native

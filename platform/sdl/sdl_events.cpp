@@ -1,6 +1,6 @@
 // SDL's event queue, reported as the layer's native events.
 #include "sdl/native.h"
-
+#include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 
 #include <SDL.h>
@@ -90,6 +90,15 @@ void report_relative_look_warp(void (*sink)(const Event&)) {
 void pump_events(void (*sink)(const Event&)) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   end_if_compositor_lost();
+  // A window destroyed by another client is closed as its close button would close it.
+  if (unsigned long gone = take_window_destroyed_from_outside()) {
+    if (WindowId id = window_with_x_id(gone)) {
+      Event closed{};
+      closed.type = Event::Type::CloseRequest;
+      closed.window = id;
+      sink(closed);
+    }
+  }
   report_relative_look_warp(sink);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -2,9 +2,13 @@
 #include "sdl/native.h"
 
 #include "sdl/busy_display.h"
+#include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <algorithm>
 
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +59,22 @@ SDL_Window* sdl_window(WindowId window) {
 }
 
 bool gl_library_held = false;
+// Every window made here, with its X id (0 on other drivers). Destroyed ones stay known:
+// errors about them may arrive after their destruction.
+struct LiveWindow {
+  WindowId id;
+  unsigned long x_window;
+  bool destroyed = false;
+};
+std::vector<LiveWindow> live_windows;
+
+unsigned long x_id_of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+    return info.info.x11.window;
+  return 0;
+}
 
 } // namespace
 
@@ -117,11 +137,26 @@ WindowId create_window(const WindowRequest& request) {
   }
   if (!window) return 0;
   watch_wayland_connection(window);
-  return SDL_GetWindowID(window);
+  live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
+  return live_windows.back().id;
 }
 
 void destroy_window(WindowId window) {
+  for (LiveWindow& w : live_windows)
+    if (w.id == window) w.destroyed = true;
   if (SDL_Window* w = sdl_window(window)) SDL_DestroyWindow(w);
+}
+
+std::uint32_t window_with_x_id(unsigned long x_window) {
+  for (const LiveWindow& w : live_windows)
+    if (x_window && w.x_window == x_window && !w.destroyed) return w.id;
+  return 0;
+}
+
+bool is_program_x_window(unsigned long x_window) {
+  for (const LiveWindow& w : live_windows)
+    if (x_window && w.x_window == x_window) return true;
+  return false;
 }
 
 void show_window(WindowId window, bool show) {
@@ -228,6 +263,16 @@ void delete_gl_context(void* context) {
 
 void swap_window(WindowId window) {
   if (SDL_Window* w = sdl_window(window)) SDL_GL_SwapWindow(w);
+}
+
+void wait_while_unseen(WindowId window) {
+  SDL_Window* w = sdl_window(window);
+  constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
+  constexpr int kRecheckMs = 100;
+  while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+    if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
+    w = sdl_window(window);
+  }
 }
 
 } // namespace orvex::platform::native

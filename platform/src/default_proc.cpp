@@ -53,6 +53,10 @@ LRESULT DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   case WM_ERASEBKGND: return 0;
+  case WM_CANCELMODE:
+    // A mode that holds the mouse, such as a drag, ends with the capture.
+    if (GetCapture() == wnd) ReleaseCapture();
+    return 0;
   case WM_SETTEXT: return set_text(wnd, reinterpret_cast<LPCSTR>(lParam));
   default: return 0;
   }

@@ -225,6 +225,45 @@ bool inside_client(HWND wnd, POINT client) {
   return client.x >= 0 && client.y >= 0 && client.x < width && client.y < height;
 }
 
+constexpr UINT kButtonUp[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
+constexpr std::uint32_t kButtonBits[] = {1u, 2u, 4u};
+
+// Posts the button-up of every held button that is not in `still_down`, to the window under
+// the pointer's last position in the top-level window, so that whatever follows the buttons
+// sees them up.
+void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
+  std::uint32_t ended = buttons_held & ~still_down;
+  if (!ended || !window_exists(top)) {
+    buttons_held &= still_down;
+    return;
+  }
+  POINT origin = client_origin(top);
+  POINT client{cursor_screen.x - origin.x, cursor_screen.y - origin.y};
+  POINT local = client;
+  HWND target = mouse_target(top, client, &local);
+  if (!target) {
+    target = top;
+    local = client;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (!(ended & kButtonBits[i])) continue;
+    buttons_held &= ~kButtonBits[i];
+    post_input_message(MSG{target, kButtonUp[i], mouse_key_flags(native::modifier_state()),
+                           MAKELPARAM(local.x, local.y), time, cursor_screen});
+  }
+}
+
+// NOTE: the native side drops the capture when the window loses the focus, and the release of
+// a button then goes to another program. As Win32 does on deactivation, the window gets
+// WM_CANCELMODE (its default handling releases its capture) and a capture still held in it
+// ends; every button still held gets its button-up, so that a drag does not outlive the focus.
+void end_modes_on_focus_loss(HWND top, DWORD time) {
+  if (!top) return;
+  if (capture && top_level_of(capture) == top) SendMessageA(top, WM_CANCELMODE, 0, 0);
+  if (capture && top_level_of(capture) == top) ReleaseCapture();
+  release_buttons(top, 0, time);
+}
+
 void post_mouse(const native::Event& e) {
   HWND top = window_from_native(e.window);
   if (!top && capture) top = top_level_of(capture);
@@ -232,6 +271,9 @@ void post_mouse(const native::Event& e) {
   POINT client{e.x, e.y};
   POINT origin = client_origin(top);
   cursor_screen = POINT{origin.x + e.x, origin.y + e.y};
+  // A move that shows a held button up (its release went elsewhere) ends it first.
+  if (e.type == native::Event::Type::MouseMove && (buttons_held & ~e.buttons))
+    release_buttons(top, e.buttons, e.time);
 
   UINT message = WM_MOUSEMOVE;
   if (e.type == native::Event::Type::ButtonDown || e.type == native::Event::Type::ButtonUp) {
@@ -239,8 +281,7 @@ void post_mouse(const native::Event& e) {
     std::uint32_t bit = e.button == 1 ? 1u : e.button == 2 ? 2u : 4u;
     buttons_held = down ? (buttons_held | bit) : (buttons_held & ~bit);
     static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
-    static constexpr UINT kUp[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
-    message = (down ? kDown : kUp)[e.button - 1];
+    message = (down ? kDown : kButtonUp)[e.button - 1];
   }
   // NOTE: SDL keeps reporting the pointer outside the window while a button is held; without
   // a capture such events belong to whatever lies under the pointer, not to this window.
@@ -320,8 +361,8 @@ void handle_native_event(const native::Event& e) {
         mark_updated(w, nullptr);
     }
     break;
-  case Type::FocusGained:
-  case Type::FocusLost: break; // GetForegroundWindow asks the native side when it is called
+  case Type::FocusLost: end_modes_on_focus_loss(window_from_native(e.window), e.time); break;
+  case Type::FocusGained: break; // GetForegroundWindow asks the native side when it is called
   }
 }
 

@@ -113,5 +113,10 @@ BOOL SwapBuffers(HDC dc) {
   if (!w || !w->native) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
   composite_children(w->handle);
   native::swap_window(w->native);
+  // NOTE: a frame loop that never waits would go on drawing at full speed while nobody can
+  // see the window. The swap of a window the program shows but the desktop does not
+  // (minimised, or on another workspace) waits for the next native event instead; a window the
+  // program itself hid, and every visible one, returns at once.
+  if (window_visible(w->handle)) native::wait_while_unseen(w->native);
   return TRUE;
 }

@@ -154,7 +154,7 @@ TEST_F(HoverButtonTest, EveryRowOfTheStateTable) {
   ASSERT_TRUE(button);
   pump();
 
-  enum class Act { Move, LeftDown, LeftUp, RightDown, RightUp };
+  enum class Act { Move, LeftDown, LeftUp, RightDown, RightUp, FocusLost };
   struct Step {
     const char* what;
     Act act;
@@ -187,6 +187,12 @@ TEST_F(HoverButtonTest, EveryRowOfTheStateTable) {
       {"release the right button: no click", Act::RightUp, centre, HOVERPRESSED, true, kPressed, 1},
       {"leave", Act::Move, outside, HOVERNORMAL, false, kNormal, 1},
       {"enter", Act::Move, centre, HOVERHOT, true, kHover, 1},
+      {"the window loses the focus while hot", Act::FocusLost, centre, HOVERNORMAL, false, kNormal,
+       1},
+      {"enter again", Act::Move, near_centre, HOVERHOT, true, kHover, 1},
+      {"press", Act::LeftDown, near_centre, HOVERPRESSED, true, kPressed, 1},
+      {"the window loses the focus while pressed: no click", Act::FocusLost, near_centre,
+       HOVERNORMAL, false, kNormal, 1},
       {"a left release without a press: no click", Act::LeftUp, centre, HOVERNORMAL, false, kNormal,
        1},
   };
@@ -197,6 +203,7 @@ TEST_F(HoverButtonTest, EveryRowOfTheStateTable) {
     case Act::LeftUp: PUSHBUTTON(parent, SDL_BUTTON_LEFT, false, s.at.x, s.at.y); break;
     case Act::RightDown: PUSHBUTTON(parent, SDL_BUTTON_RIGHT, true, s.at.x, s.at.y); break;
     case Act::RightUp: PUSHBUTTON(parent, SDL_BUTTON_RIGHT, false, s.at.x, s.at.y); break;
+    case Act::FocusLost: PUSHFOCUSLOST(parent); break;
     }
     pump();
     const std::uintptr_t state = state_of(button);

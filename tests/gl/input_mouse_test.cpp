@@ -190,5 +190,55 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
   }
 }
 
+// Focus loss in the middle of a drag: WM_CANCELMODE, whose default handling releases the
+// capture, then the button-up of the held button; a move showing a button up that was
+// released elsewhere ends it first, where that move is.
+TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
+  HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(wnd);
+  PUMPMESSAGES();
+  struct Step {
+    const char* input;
+    std::function<void()> act;
+    std::vector<ExpectedMessage> expected;
+  };
+  const Step steps[] = {
+      {"left down (50, 60), captured",
+       [&] {
+         PUSHBUTTON(wnd, SDL_BUTTON_LEFT, true, 50, 60);
+         SetCapture(wnd);
+       },
+       {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60), wnd}}},
+      {"focus lost",
+       [&] { PUSHFOCUSLOST(wnd); },
+       {{WM_CANCELMODE, Came::Sent, 0, 0, wnd},
+        {WM_CAPTURECHANGED, Came::Default, 0, 0, wnd},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(50, 60), wnd}}},
+      {"the release reaches nobody; a move",
+       [&] {
+         PUSHRELEASEDELSEWHERE(SDL_BUTTON_LEFT);
+         PUSHMOTION(wnd, 70, 80);
+       },
+       {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(70, 80), wnd}}},
+      {"right down (10, 20), no capture",
+       [&] { PUSHBUTTON(wnd, SDL_BUTTON_RIGHT, true, 10, 20); },
+       {{WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(10, 20), wnd}}},
+      {"released elsewhere; the next move shows it up",
+       [&] {
+         PUSHRELEASEDELSEWHERE(SDL_BUTTON_RIGHT);
+         PUSHMOTION(wnd, 30, 40);
+       },
+       {{WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(30, 40), wnd},
+        {WM_CONTEXTMENU, Came::Default, wnd, MAKELPARAM(30, 40), wnd},
+        {WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), wnd}}},
+  };
+  for (const Step& s : steps) {
+    CLEARLOG();
+    s.act();
+    PUMPMESSAGES();
+    EXPECT_TRUE(SAMEMESSAGES(s.input, s.expected, WITHOUT(MESSAGELOG(), {WM_PAINT})));
+  }
+}
+
 } // namespace
 } // namespace orvex::test

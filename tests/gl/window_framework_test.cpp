@@ -312,6 +312,49 @@ TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesSignedCoordinates) {
   EXPECT_EQ(GetCapture(), 0u);
 }
 
+// A drag ends when its button is released, wherever and whenever: when the window loses the
+// focus mid-drag (the release then goes to another program), or when the next move shows the
+// button up; after that, plain moves leave the view alone.
+TEST(WindowProcedure, DragsEndWhenTheFocusGoesOrTheButtonIsSeenUp) {
+  OPENMAINWINDOW();
+  SETGLMOUSEMOVE(0, 2);
+  struct Case {
+    const char* name;
+    Uint8 button;
+    std::function<void()> end; // what ends the drag
+  };
+  const Case cases[] = {
+      {"left drag, focus lost", SDL_BUTTON_LEFT, [] { PUSHFOCUSLOST(HWINDOW); }},
+      {"right drag, focus lost", SDL_BUTTON_RIGHT, [] { PUSHFOCUSLOST(HWINDOW); }},
+      {"left drag, released elsewhere", SDL_BUTTON_LEFT,
+       [] {
+         PUSHRELEASEDELSEWHERE(SDL_BUTTON_LEFT);
+         PUSHMOTION(HWINDOW, 150, 150);
+       }},
+      {"right drag, released elsewhere", SDL_BUTTON_RIGHT,
+       [] {
+         PUSHRELEASEDELSEWHERE(SDL_BUTTON_RIGHT);
+         PUSHMOTION(HWINDOW, 150, 150);
+       }},
+  };
+  for (const Case& c : cases) {
+    PUSHBUTTON(HWINDOW, c.button, true, 100, 100);
+    PUSHMOTION(HWINDOW, 110, 120);
+    SETGLMSGUNTILIDLE();
+    ASSERT_TRUE(LEFTMOUSEDOWN || RIGHTMOUSEDOWN) << c.name;
+    c.end();
+    SETGLMSGUNTILIDLE();
+    EXPECT_FALSE(LEFTMOUSEDOWN || LEFTMOUSEDOWN2 || RIGHTMOUSEDOWN || RIGHTMOUSEDOWN2) << c.name;
+    EXPECT_EQ(GetCapture(), 0u) << c.name;
+    const float xrot = XROT, yrot = YROT, depth = DEPTH;
+    for (int x : {200, 300, 20}) PUSHMOTION(HWINDOW, x, x);
+    SETGLMSGUNTILIDLE();
+    EXPECT_EQ(XROT, xrot) << c.name << ": hovering turned the view";
+    EXPECT_EQ(YROT, yrot) << c.name << ": hovering turned the view";
+    EXPECT_EQ(DEPTH, depth) << c.name << ": hovering changed the distance";
+  }
+}
+
 TEST(WindowProcedure, CommandNeverReachesTheDefaultHandling) {
   OPENMAINWINDOW();
   // The default handling updates the status bar when wParam is 0; a logged child window

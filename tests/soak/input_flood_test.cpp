@@ -160,12 +160,15 @@ struct CameraModel {
 
 void PUSH(const FloodEvent& e, Uint32 window) {
   using K = FloodEvent::Kind;
+  // A real motion event carries the buttons held at its moment.
+  static Uint32 held = 0;
   SDL_Event s{};
   s.common.timestamp = SDL_GetTicks();
   switch (e.kind) {
   case K::Move:
     s.type = SDL_MOUSEMOTION;
     s.motion.windowID = window;
+    s.motion.state = held;
     s.motion.x = e.x;
     s.motion.y = e.y;
     break;
@@ -179,6 +182,8 @@ void PUSH(const FloodEvent& e, Uint32 window) {
     s.button.button =
         (e.kind == K::LeftDown || e.kind == K::LeftUp) ? SDL_BUTTON_LEFT : SDL_BUTTON_RIGHT;
     s.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    const Uint32 mask = SDL_BUTTON(s.button.button);
+    held = down ? (held | mask) : (held & ~mask);
     s.button.clicks = 1;
     s.button.x = e.x;
     s.button.y = e.y;

@@ -70,6 +70,18 @@ void PUSHWHEEL(HWND wnd, int steps) {
   push(e);
 }
 
+void PUSHRELEASEDELSEWHERE(Uint8 button) {
+  held_buttons &= ~SDL_BUTTON(button);
+}
+
+void PUSHFOCUSLOST(HWND wnd) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = NATIVEID(wnd);
+  e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  push(e);
+}
+
 void PUSHCLOSE(HWND wnd) {
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;

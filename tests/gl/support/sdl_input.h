@@ -20,6 +20,11 @@ void PUSHMOTION(HWND wnd, int x, int y);
 void PUSHBUTTON(HWND wnd, Uint8 button, bool down, int x, int y);
 // Wheel steps, positive away from the user, over the window.
 void PUSHWHEEL(HWND wnd, int steps);
+// The button is released where no window of the program hears of it: the next motion shows it
+// up, and no button event comes.
+void PUSHRELEASEDELSEWHERE(Uint8 button);
+// Another window takes the keyboard focus.
+void PUSHFOCUSLOST(HWND wnd);
 // The window manager asks the window to close.
 void PUSHCLOSE(HWND wnd);
 
