@@ -7,11 +7,14 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <wayland-client.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace orvex::platform::native {
 
@@ -22,9 +25,27 @@ void note_global(void* data, wl_registry*, std::uint32_t, const char* interface,
 }
 void note_global_removed(void*, wl_registry*, std::uint32_t) {}
 
+// The compositor's socket the environment names, when it is there.
+bool compositor_socket_present() {
+  const char* name = std::getenv("WAYLAND_DISPLAY");
+  if (!name || !*name) name = "wayland-0";
+  std::string path = name;
+  if (name[0] != '/') {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) return false;
+    path = std::string(runtime) + "/" + name;
+  }
+  struct stat status {};
+  return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+}
+
 // One round trip on a connection of our own: the registry lists every global the compositor
 // offers at once.
 bool probe_without_seat() {
+  // NOTE: a connection handed over as a descriptor (WAYLAND_SOCKET) can be taken only once, by
+  // SDL; without a socket there is no compositor to ask, and the client library would only
+  // complain on standard error.
+  if (std::getenv("WAYLAND_SOCKET") || !compositor_socket_present()) return false;
   wl_display* display = wl_display_connect(nullptr);
   if (!display) return false; // no compositor at all: SDL's start-up says so itself
   bool seat = false;
