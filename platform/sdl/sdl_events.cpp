@@ -93,6 +93,7 @@ void pump_events(void (*sink)(const Event&)) {
   // A window destroyed by another client is closed as its close button would close it.
   if (unsigned long gone = take_window_destroyed_from_outside()) {
     if (WindowId id = window_with_x_id(gone)) {
+      mark_window_gone(id);
       Event closed{};
       closed.type = Event::Type::CloseRequest;
       closed.window = id;

@@ -7,6 +7,7 @@
 #include "window.h"
 
 #include <array>
+#include <chrono>
 #include <deque>
 
 namespace orvex::platform {
@@ -159,6 +160,10 @@ constexpr std::size_t kTypedKeysKept = 256; // presses that are never translated
 
 HWND capture = 0;
 std::uint32_t buttons_held = 0; // bit 0 left, 1 middle, 2 right
+// The native window that had the focus when the program showed another of its windows, and
+// when that was.
+native::WindowId focus_left_by_show = 0;
+std::chrono::steady_clock::time_point focus_left_at;
 POINT cursor_screen{0, 0};
 
 WPARAM mouse_key_flags(std::uint16_t modifiers) {
@@ -255,11 +260,21 @@ void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
 
 // NOTE: the native side drops the capture when the window loses the focus, and the release of
 // a button then goes to another program. As Win32 does on deactivation, the window gets
-// WM_CANCELMODE (its default handling releases its capture) and a capture still held in it
-// ends; every button still held gets its button-up, so that a drag does not outlive the focus.
-void end_modes_on_focus_loss(HWND top, DWORD time) {
+// WM_CANCELMODE (its default handling releases its capture), a capture still held in it
+// ends, every button still held gets its button-up, so that a drag does not outlive the focus.
+void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
+  HWND top = window_from_native(window);
   if (!top) return;
-  if (capture && top_level_of(capture) == top) SendMessageA(top, WM_CANCELMODE, 0, 0);
+  // NOTE: showing a window gives it the focus at once (no window manager may be there to do
+  // it); the focus the program moves between its own windows that way is no deactivation from
+  // outside, and Win32 cancels no mode for it.
+  constexpr auto kShowFocusDelay = std::chrono::seconds(1);
+  if (window == focus_left_by_show &&
+      std::chrono::steady_clock::now() - focus_left_at < kShowFocusDelay) {
+    focus_left_by_show = 0;
+    return;
+  }
+  SendMessageA(top, WM_CANCELMODE, 0, 0);
   if (capture && top_level_of(capture) == top) ReleaseCapture();
   release_buttons(top, 0, time);
 }
@@ -361,9 +376,19 @@ void handle_native_event(const native::Event& e) {
         mark_updated(w, nullptr);
     }
     break;
-  case Type::FocusLost: end_modes_on_focus_loss(window_from_native(e.window), e.time); break;
+  case Type::FocusLost: end_modes_on_focus_loss(e.window, e.time); break;
   case Type::FocusGained: break; // GetForegroundWindow asks the native side when it is called
   }
+}
+
+void note_focus_taken_by_show(native::WindowId shown) {
+  // The focus may not have reached the window shown before (its event is still on the way).
+  static native::WindowId last_shown = 0;
+  native::WindowId focused = native::keyboard_focus();
+  focus_left_by_show = focused ? focused : last_shown;
+  if (focus_left_by_show == shown) focus_left_by_show = 0;
+  focus_left_at = std::chrono::steady_clock::now();
+  last_shown = shown;
 }
 
 void forget_window_input(HWND wnd) {

@@ -10,6 +10,8 @@ namespace orvex::platform {
 
 // Turns one native event into the messages that follow from it.
 void handle_native_event(const native::Event& event);
+// The program is about to show one of its top-level windows, which takes the keyboard focus.
+void note_focus_taken_by_show(native::WindowId shown);
 // Ends the capture, focus and cursor state that refers to a window being destroyed.
 void forget_window_input(HWND wnd);
 // Virtual-key code and scan code of a native key; 0 for keys without one.

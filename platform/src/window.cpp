@@ -376,6 +376,7 @@ BOOL ShowWindow(HWND wnd, int cmdShow) {
     w->style |= WS_VISIBLE;
   else
     w->style &= ~WS_VISIBLE;
+  if (w->native && show) note_focus_taken_by_show(w->native);
   if (w->native) native::show_window(w->native, show);
   if (w->native) w->first_exposure_pending = show;
   if (show) invalidate_tree(wnd);

@@ -84,6 +84,19 @@ stop_desktop() {
 desktop_pids=()
 trap 'stop_desktop; cleanup' EXIT
 
+# Waits until the window shows a drawn frame (not all black): loading the pictures and the
+# first frame take a while on a loaded machine or in a sanitizer build.
+wait_first_frame() {
+  local w=$1
+  for _ in $(seq 120); do
+    import -window "$w" "$work/frame-check.png" 2>/dev/null &&
+      [ "$(convert "$work/frame-check.png" -resize 1x1\! -format '%[fx:int(255*mean)]' info:)" -gt 10 ] &&
+      return 0
+    sleep 0.5
+  done
+  fail "$wm: no frame was drawn"
+}
+
 # CPU time (user + system, in clock ticks) the process has used so far.
 cpu_ticks() {
   awk '{print $14 + $15}' "/proc/$1/stat"

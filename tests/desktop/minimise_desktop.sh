@@ -7,7 +7,8 @@ start_desktop 1024x768
 start_demo
 answer_question Escape || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"
-sleep 2
+wait_first_frame "$w"
+sleep 1
 minimised() { xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
 
 xdotool windowminimize "$w"

@@ -1,6 +1,6 @@
 // Input from outside the program (the script drives xdotool between loop turns): a burst of
-// mouse moves, clicks, a captured drag out of the window, keys with their lParam bits, Escape,
-// Alt+F4, and a yes/no message box answered with Return.
+// mouse moves, clicks, a captured drag out of the window, a drag cut short by a focus change, keys
+// with their lParam bits, Escape, Alt+F4, and a yes/no message box answered with Return.
 #include "scenarios.h"
 
 namespace fidelity {
@@ -50,6 +50,47 @@ void input_mouse() {
     BOOL ok = GetCursorPos(&p);
     return dec(ok) + " (" + dec(p.x) + "," + dec(p.y) + ")";
   });
+  destroy_window(main);
+  pump();
+}
+
+// A drag whose window loses the focus to another window while the button is held: the window
+// is told to cancel its mode, the capture ends, and the release, over the other window, goes
+// there.
+void input_focus_loss_drag() {
+  begin_scenario();
+  // The framework's button rows; where the moves and releases go is the point here, not their
+  // default handling, and the release's own ReleaseCapture is left out of the record, since
+  // only one side sees a release.
+  set_handler(
+      with_standard_rows([](HWND wnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+        if (message == WM_LBUTTONUP || message == WM_RBUTTONUP) {
+          ReleaseCapture();
+          return result = 0, true;
+        }
+        if (message == WM_MOUSEMOVE) return result = 0, true;
+        return button_rows(wnd, message, wParam, lParam, result);
+      }));
+  HWND main = create_window("main", "Fidelity drag", kPopupStyle, 100, 100, 320, 240);
+  HWND other = create_window("other", "Fidelity other", kPopupStyle, 500, 100, 200, 150);
+  update_window(main);
+  update_window(other);
+  pump();
+  drive({"focus Fidelity drag", "move 150 150"});
+  pump();
+  drive({"down 1"});
+  pump();
+  drive({"move 160 170"});
+  pump();
+  drive({"focus Fidelity other"});
+  pump();
+  call("GetCapture", "", [] { return hname(GetCapture()); });
+  drive({"move 550 150", "up 1"});
+  pump();
+  drive({"move 170 180"});
+  pump();
+  call("GetCapture", "", [] { return hname(GetCapture()); });
+  destroy_window(other);
   destroy_window(main);
   pump();
 }

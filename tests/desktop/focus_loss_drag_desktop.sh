@@ -1,0 +1,49 @@
+# A left drag in the demo is cut short: another program's window takes the focus, and the
+# button is released over it. Back over the demo, plain hovering must not turn the view.
+. "$(dirname "$0")/lib.sh"
+start_desktop 1280x1024
+
+# Pixels that differ between two pictures inside a region.
+differing() {
+  convert "$1" -crop "$3" +repage "$work/first.png"
+  convert "$2" -crop "$3" +repage "$work/second.png"
+  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 | cut -d' ' -f1 || true
+}
+
+start_demo
+answer_question Escape || fail "no question"
+w=$(wait_for_window '"Reflection map"') || fail "no window"
+wait_first_frame "$w"
+sleep 1
+focus "$w"
+xdotool mousemove --window "$w" 400 300 mousedown 1
+for x in 410 420 430; do xdotool mousemove --window "$w" "$x" 300; sleep 0.05; done
+# Another program's window appears and takes the focus; the release happens over it.
+xmessage -geometry 300x100+900+700 "another program" &
+other_pid=$!
+desktop_pids+=("$other_pid")
+other=$(wait_for_window '"xmessage"') || fail "$wm: no second window"
+xdotool windowactivate --sync "$other" 2>/dev/null || xdotool windowfocus "$other"
+sleep 0.3
+xdotool mousemove --window "$other" 50 50
+xdotool mouseup 1
+sleep 0.3
+# Back over the demo without a button: the view stays where the drag left it.
+xdotool mousemove --window "$w" 100 100
+sleep 0.5
+import -window "$w" "$work/before-hover.png"
+for x in 150 250 350 450 550 650 700; do xdotool mousemove --window "$w" "$x" $((x / 2 + 100)); sleep 0.05; done
+sleep 0.5
+import -window "$w" "$work/after-hover.png"
+# The bottom rows (floor and sea), where the orbiting sphere never passes, move only with the
+# view.
+turned=$(differing "$work/before-hover.png" "$work/after-hover.png" 800x60+0+540)
+[ -n "${DESKTOP_SHOTS:-}" ] && cp "$work/before-hover.png" "$work/after-hover.png" "$DESKTOP_SHOTS/"
+echo "$wm: pixels of the bottom rows that changed while hovering: $turned"
+[ "$turned" -lt 1000 ] || fail "$wm: hovering after the cut-short drag turned the view ($turned pixels)"
+kill "$other_pid" 2>/dev/null || true
+focus "$w"
+xdotool key Escape
+wait_exit 10
+[ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code"
+echo "ok ($wm)"
