@@ -78,9 +78,12 @@ unlike=$(differing "$before" "$back" "$scene")
 echo "free look: $turned pixels turned, $unlike differ after turning back"
 [ "$unlike" -le 100 ] || fail "the same motion back did not turn the view back ($unlike pixels differ)"
 
-# Any key ends free look; a motion later the pointer is the user's again and clicks the spin
-# button where it stands.
+# Any key ends free look. A motion nobody answers by moving the pointer back tells the layer so;
+# a second of it later, the next motion hands the pointer back to the user, and a click lands on
+# the spin button where it stands.
 xdotool key a
+sleep 0.5
+xdotool mousemove_relative -- 1 1
 sleep 1.5
 xdotool mousemove_relative -- 1 1
 sleep 0.3
