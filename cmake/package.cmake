@@ -16,7 +16,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION libdevel)
 # libraries it uses directly (libGL, and libOpenGL and libGLX through CMake's GLVND targets),
 # the layer's libraries for linking the static archives, and pkg-config, which both orvex.pc
 # and the CMake package use to find those.
-set(depends libsdl2-dev libsdl2-ttf-dev libpixman-1-dev libfontconfig-dev libx11-dev libgl-dev
+set(depends libsdl2-dev libsdl2-ttf-dev libpixman-1-dev libfontconfig-dev libx11-dev libwayland-dev libgl-dev
             libopengl-dev libglx-dev "libglu1-mesa-dev | libglu-dev" "pkgconf | pkg-config")
 list(JOIN depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cmake, g++")

@@ -1,6 +1,7 @@
 // SDL's event queue, reported as the layer's native events.
 #include "sdl/native.h"
 #include "sdl/outside_destroy.h"
+#include "sdl/wayland.h"
 
 #include <SDL.h>
 
@@ -50,10 +51,45 @@ int character_of(const SDL_Keysym& key) {
   return sym;
 }
 
+void client_point(SDL_Window* window, int screen_x, int screen_y, int* x, int* y) {
+  int left = 0, top = 0;
+  if (window) SDL_GetWindowPosition(window, &left, &top);
+  *x = screen_x - left;
+  *y = screen_y - top;
+}
+
+// A relative motion, as the point it moves the pointer the layer keeps to; false when it ends
+// the look instead.
+bool relative_look_client_point(const SDL_MouseMotionEvent& motion, int* x, int* y) {
+  int screen_x, screen_y;
+  if (!relative_look_motion(motion, &screen_x, &screen_y)) return false;
+  client_point(SDL_GetWindowFromID(motion.windowID), screen_x, screen_y, x, y);
+  return true;
+}
+
+// NOTE: moving the pointer reports a motion to where it went, as the X server does; where the
+// pointer cannot move, the layer reports it itself.
+void report_relative_look_warp(void (*sink)(const Event&)) {
+  int screen_x, screen_y;
+  if (!relative_look_take_warp(&screen_x, &screen_y)) return;
+  SDL_Window* window = SDL_GetMouseFocus();
+  if (!window) window = SDL_GetKeyboardFocus();
+  if (!window) return;
+  Event out{};
+  out.type = Event::Type::MouseMove;
+  out.window = SDL_GetWindowID(window);
+  client_point(window, screen_x, screen_y, &out.x, &out.y);
+  out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
+  out.modifiers = modifiers_of(SDL_GetModState());
+  out.time = SDL_GetTicks();
+  sink(out);
+}
+
 } // namespace
 
 void pump_events(void (*sink)(const Event&)) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+  end_if_compositor_lost();
   // A window destroyed by another client is closed as its close button would close it.
   if (unsigned long gone = take_window_destroyed_from_outside()) {
     if (WindowId id = window_with_x_id(gone)) {
@@ -64,6 +100,7 @@ void pump_events(void (*sink)(const Event&)) {
       sink(closed);
     }
   }
+  report_relative_look_warp(sink);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     Event out{};
@@ -84,6 +121,7 @@ void pump_events(void (*sink)(const Event&)) {
       out.window = e.motion.windowID;
       out.x = e.motion.x;
       out.y = e.motion.y;
+      if (relative_look_active() && !relative_look_client_point(e.motion, &out.x, &out.y)) continue;
       out.buttons = buttons_of(e.motion.state);
       out.modifiers = modifiers_of(SDL_GetModState());
       break;
@@ -120,7 +158,10 @@ void pump_events(void (*sink)(const Event&)) {
       default: continue;
       }
       break;
-    case SDL_QUIT: out.type = Event::Type::Quit; break;
+    case SDL_QUIT:
+      end_if_compositor_lost();
+      out.type = Event::Type::Quit;
+      break;
     default: continue;
     }
     sink(out);

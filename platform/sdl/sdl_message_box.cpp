@@ -3,6 +3,7 @@
 #include "sdl/native.h"
 
 #include "sdl/busy_display.h"
+#include "sdl/wayland.h"
 #include "sdl/zenity_message_box.h"
 
 #include <SDL.h>
@@ -85,7 +86,11 @@ int show_message_box(const std::string& caption_utf8, const std::string& text_ut
     if (!chosen) why = SDL_GetError();
   }
   if (!chosen && named("WAYLAND_DISPLAY")) {
-    chosen = show_zenity_box(caption_utf8, text_utf8, buttons, icon, &why);
+    // NOTE: on a compositor without an input seat a box would appear that nobody can answer.
+    if (wayland_compositor_without_seat())
+      why = "the Wayland compositor offers no input seat";
+    else
+      chosen = show_zenity_box(caption_utf8, text_utf8, buttons, icon, &why);
   }
   if (!chosen) {
     // NOTE: the caller reports the box's text; why no box appeared goes beside it.

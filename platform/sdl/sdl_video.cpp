@@ -3,6 +3,7 @@
 
 #include "sdl/busy_display.h"
 #include "sdl/outside_destroy.h"
+#include "sdl/wayland.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -25,6 +26,32 @@ bool is_headless_driver(const char* name) {
 // A Wayland compositor announces itself; trying one that is not there only prints noise.
 bool is_absent_driver(const char* name) {
   return std::strcmp(name, "wayland") == 0 && !std::getenv("WAYLAND_DISPLAY");
+}
+
+// NOTE: SDL's Wayland driver does not survive a compositor that offers no input seat (a
+// headless one): its start-up crashes. Such a compositor is left out of the drivers to try, as
+// a missing display is; false when nothing is left to try.
+bool without_seatless_wayland(std::string* drivers) {
+  std::string kept;
+  std::size_t start = 0;
+  bool dropped = false;
+  while (start <= drivers->size()) {
+    std::size_t end = drivers->find(',', start);
+    if (end == std::string::npos) end = drivers->size();
+    std::string name = drivers->substr(start, end - start);
+    if (name == "wayland" && wayland_compositor_without_seat()) {
+      dropped = true;
+    } else if (!name.empty()) {
+      if (!kept.empty()) kept += ',';
+      kept += name;
+    }
+    start = end + 1;
+  }
+  if (!dropped) return true;
+  *drivers = kept;
+  if (!kept.empty()) return true;
+  SDL_SetError("the Wayland compositor offers no input seat");
+  return false;
 }
 
 bool is_gone(WindowId window);
@@ -69,16 +96,19 @@ bool ensure_video() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // NOTE: with no display SDL would fall back to a headless driver and the program would run
   // where nobody can see it; such drivers are used only when the environment names them.
-  if (!std::getenv("SDL_VIDEODRIVER")) {
-    std::string drivers;
+  std::string drivers;
+  if (const char* named = std::getenv("SDL_VIDEODRIVER")) {
+    drivers = named;
+  } else {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
       const char* name = SDL_GetVideoDriver(i);
       if (is_headless_driver(name) || is_absent_driver(name)) continue;
       if (!drivers.empty()) drivers += ',';
       drivers += name;
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
+  if (!without_seatless_wayland(&drivers)) return false;
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   if (!connect_despite_busy_display([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }))
     return false;
   end_on_display_loss();
@@ -91,7 +121,10 @@ WindowId create_window(const WindowRequest& request) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+  // NOTE: a Wayland compositor takes the alpha of what a window presents for the window's own
+  // (its screenshots keep it), and the scene's half-transparent passes leave alpha below 1.
+  // There the buffer has no alpha: the colours are the same, destination alpha reads as 1.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, on_wayland() ? 0 : 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -113,6 +146,7 @@ WindowId create_window(const WindowRequest& request) {
                               request.height, flags);
   }
   if (!window) return 0;
+  watch_wayland_connection(window);
   live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
   return live_windows.back().id;
 }
@@ -193,12 +227,30 @@ bool screen_size(int* width, int* height) {
 }
 
 void warp_mouse_global(int x, int y) {
-  if (ensure_video()) SDL_WarpMouseGlobal(x, y);
+  if (!ensure_video()) return;
+  if (on_wayland())
+    relative_look_warp(x, y);
+  else
+    SDL_WarpMouseGlobal(x, y);
 }
 
 bool global_mouse_position(int* x, int* y) {
   if (!ensure_video()) return false;
-  SDL_GetGlobalMouseState(x, y);
+  if (relative_look_active()) {
+    relative_look_position(x, y);
+  } else if (on_wayland()) {
+    // NOTE: a Wayland client knows the pointer only over its own windows, in their
+    // coordinates; the window's position is the one the layer gave it.
+    SDL_GetMouseState(x, y);
+    if (SDL_Window* w = SDL_GetMouseFocus()) {
+      int left, top;
+      SDL_GetWindowPosition(w, &left, &top);
+      *x += left;
+      *y += top;
+    }
+  } else {
+    SDL_GetGlobalMouseState(x, y);
+  }
   return true;
 }
 

@@ -1,0 +1,35 @@
+// What the layer does differently when SDL runs on a Wayland compositor: no seat, a broken
+// compositor connection, a pointer that cannot be moved.
+#pragma once
+
+#include <SDL.h>
+
+namespace orvex::platform::native {
+
+// Whether the compositor the environment names answers but offers no input seat. Asked
+// before SDL's own Wayland start-up, which does not survive a compositor without one; the
+// answer is kept for the run.
+bool wayland_compositor_without_seat();
+
+// Whether the running video driver is SDL's Wayland driver.
+bool on_wayland();
+
+// Keeps the compositor connection of a window made on the Wayland driver, so that its loss
+// can be told apart from a quit request.
+void watch_wayland_connection(SDL_Window* window);
+// Ends the program with kExitDisplayLost, saying so, when the compositor connection broke or
+// the compositor closed it; cheap enough for every event pump.
+void end_if_compositor_lost();
+
+// The pointer cannot be moved on Wayland: a move request locks it where it is and from then
+// on reports relative motion added to a point of the layer's own (see sdl_relative_look.cpp).
+void relative_look_warp(int x, int y);
+bool relative_look_active();
+void relative_look_position(int* x, int* y);
+// Turns one relative motion into the pointer's next position; false ends the look and drops
+// the motion.
+bool relative_look_motion(const SDL_MouseMotionEvent& motion, int* screen_x, int* screen_y);
+// The position a move request put the pointer at, once, for the next event pump to report.
+bool relative_look_take_warp(int* screen_x, int* screen_y);
+
+} // namespace orvex::platform::native

@@ -1,0 +1,45 @@
+# Helpers for running the programs under a private Wayland compositor (weston); sourced by the
+# scripts. Needs scripts/xvfb.sh sourced first.
+
+# Starts weston with the given backend ("x11": on a private Xvfb of the given size, with a seat
+# of the X server's keyboard and pointer; "headless": no output and no input seat) and any
+# further weston options. Sets
+# WAYLAND_DISPLAY, XDG_RUNTIME_DIR and WESTON_PID; with the X11 backend also DISPLAY, for the
+# tools that drive and photograph the Xvfb underneath; the programs themselves run with DISPLAY
+# unset and SDL_VIDEODRIVER=wayland.
+start_weston() {
+  local backend=${1:-x11} size=${2:-1024x768}
+  WESTON_RUNTIME=$(mktemp -d)
+  chmod 700 "$WESTON_RUNTIME"
+  export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=orvex-wayland
+  local options=(--backend="$backend-backend.so" --socket="$WAYLAND_DISPLAY" --idle-time=0
+    --no-config --width="${size%x*}" --height="${size#*x}" "${@:3}")
+  if [ "$backend" = x11 ]; then
+    start_xvfb "$size" || return 1
+  fi
+  weston "${options[@]}" >"$WESTON_RUNTIME/weston.log" 2>&1 &
+  WESTON_PID=$!
+  # The compositor is ready once its socket is there and, with an output, its panel is drawn.
+  local waited=0
+  until [ -S "$WESTON_RUNTIME/$WAYLAND_DISPLAY" ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+    if [ $waited -gt 200 ] || ! kill -0 "$WESTON_PID" 2>/dev/null; then
+      echo "weston did not start:" >&2
+      cat "$WESTON_RUNTIME/weston.log" >&2
+      return 1
+    fi
+  done
+  if [ "$backend" = x11 ]; then
+    wait_for_window '"Weston Compositor' >/dev/null || { echo "no weston output window" >&2; return 1; }
+    sleep 1
+  fi
+}
+
+stop_weston() {
+  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+  WESTON_PID=
+  stop_xvfb
+  [ -n "${WESTON_RUNTIME:-}" ] && rm -rf "$WESTON_RUNTIME"
+  WESTON_RUNTIME=
+}

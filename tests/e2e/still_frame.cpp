@@ -1,0 +1,43 @@
+// The demo's scene stood still, for comparing screenshots across window systems: the demo's
+// set-up with the start-up question answered No (the 800 x 600 window), a fixed number of
+// frames, then no more drawing; the last frame stays on the screen until Escape or a close
+// request ends the program. Prints "still" once the last frame is presented.
+//
+// Usage: still_frame [FRAMES]   (default 30)
+#include "app/scene.h"
+#include "framework/render/gl.h"
+#include "framework/render/lights.h"
+#include "framework/render/projection.h"
+#include "framework/window/message_pump.h"
+#include "framework/window/ogl_window.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace orvex;
+
+int main(int argc, char** argv) {
+  const long frames = argc > 1 ? std::atol(argv[1]) : 30;
+  FULLSCREEN = false;
+  OGLWINDOWSETTING(ARROW, "", GENERIC, "");
+  CREATEOGLWINDOW("Reflection map", 800, 600, 32, FULLSCREEN);
+  OPENGL_INIT(100.0, 0.0, 0.0, 0.0, 0.0);
+  SETGLREFRACTIVE();
+  SETGLLIGHT(GL_LIGHT0, 0.0f, 0.0f, 0.0f, 0.1f);
+  app::OPENGL_CREATELIST();
+  for (long i = 0; i < frames; ++i) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    app::OPENGL_DRAW();
+    SwapBuffers(DCWINDOW);
+  }
+  std::printf("still\n");
+  std::fflush(stdout);
+  while (ACTIVE) {
+    SETGLMSG();
+    usleep(10000);
+  }
+  DELETEOGLWINDOW();
+  return 0;
+}
