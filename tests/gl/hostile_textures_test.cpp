@@ -5,7 +5,7 @@
 #include "gl/support/gl_context.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
-#include "unit/support/special_files.h"
+#include "unit/support/non_regular_files.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "framework/window/bitmap_region.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
-#include "unit/support/special_files.h"
+#include "unit/support/non_regular_files.h"
 
 #include <platform/win32.h>
 
