@@ -23,11 +23,15 @@ stop_xvfb() {
   XVFB_PID=
 }
 
+# Where windows are looked for: the root's children on a bare server; under a window manager,
+# which puts each client window into a frame of its own, the whole tree (WINDOW_SEARCH=-tree).
+WINDOW_SEARCH=${WINDOW_SEARCH:--children}
+
 # The first top-level window whose name matches, within a timeout (seconds); prints its id.
 wait_for_window() {
   local pattern=$1 timeout=${2:-20} id
   for _ in $(seq $((timeout * 10))); do
-    id=$(xwininfo -root -children 2>/dev/null | grep -E "$pattern" | head -1 | awk '{print $1}')
+    id=$(xwininfo -root "$WINDOW_SEARCH" 2>/dev/null | grep -E "$pattern" | head -1 | awk '{print $1}')
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -38,7 +42,7 @@ wait_for_window() {
 wait_for_window_gone() {
   local pattern=$1 timeout=${2:-20}
   for _ in $(seq $((timeout * 10))); do
-    xwininfo -root -children 2>/dev/null | grep -qE "$pattern" || return 0
+    xwininfo -root "$WINDOW_SEARCH" 2>/dev/null | grep -qE "$pattern" || return 0
     sleep 0.1
   done
   return 1

@@ -48,25 +48,8 @@ RC
   sleep 0.5
 }
 
-# A window manager puts each client window into a frame of its own: the windows are looked
-# for in the whole tree, not only among the root's children.
-wait_for_window() {
-  local pattern=$1 timeout=${2:-20} id
-  for _ in $(seq $((timeout * 10))); do
-    id=$(xwininfo -root -tree 2>/dev/null | grep -E "$pattern" | head -1 | awk '{print $1}')
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-wait_for_window_gone() {
-  local pattern=$1 timeout=${2:-20}
-  for _ in $(seq $((timeout * 10))); do
-    xwininfo -root -tree 2>/dev/null | grep -qE "$pattern" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+# A window manager puts each client window into a frame of its own.
+WINDOW_SEARCH=-tree
 
 wait_for_wm() {
   for _ in $(seq 100); do
