@@ -19,10 +19,13 @@ after=$(shot after-drag)
 turned=$(differing "$before" "$after" "200x200+$((win_x + 300))+$((win_y + 150))")
 [ "$turned" -gt 10000 ] || fail "the drag did not turn the view ($turned pixels)"
 
-# The close button sits at the right end of the title bar.
-xdotool mousemove $((win_x + win_w - 16)) $((win_y - bar_h / 2))
-sleep 0.3
-xdotool click 1
-wait_exit 10
+# The close button sits at the right end of the title bar; the pointer rests on it before the
+# click, as the title bar takes a click only on a button it has seen the pointer enter.
+click_close_button() {
+  xdotool mousemove $((win_x + win_w - 16)) $((win_y - bar_h / 2))
+  sleep 0.3
+  xdotool click 1
+}
+end_client_with click_close_button
 [ "$exit_code" = 0 ] || fail "exit code $exit_code after the close button"
 echo "ok"

@@ -30,7 +30,7 @@ fail() {
 # Starts a program of the build directory as a Wayland client in the background, its protocol
 # traffic in $work/stderr; sets app_pid.
 start_client() {
-  (cd "$build" && exec env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client "./$1") \
+  (cd "$build" && exec env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client "./$1" "${@:2}") \
     >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
 }
@@ -47,6 +47,26 @@ wait_exit() {
     sleep 0.1
   done
   fail "the program did not end within ${timeout}s"
+}
+
+# Gives an input that ends the program (a command and its arguments), again up to twice more
+# if the program is still running 5 s later: under load the compositor may still be moving the
+# focus, or the title bar may not yet have seen the pointer arrive, when the first one comes.
+end_client_with() {
+  for _ in 1 2 3; do
+    "$@"
+    for _ in $(seq 50); do
+      kill -0 "$app_pid" 2>/dev/null || { wait_exit 1; return 0; }
+      sleep 0.1
+    done
+  done
+  wait_exit 1
+}
+
+# Clicks the client window's title bar, which gives it the keyboard focus.
+focus_client_window() {
+  xdotool mousemove $((win_x + 100)) $((bar_y + bar_h / 2)) click 1
+  sleep 0.5
 }
 
 shot() {
@@ -84,8 +104,8 @@ locate_window() {
 }
 
 # Waits until the program's window shows a frame (its title bar is found) and makes it the
-# active one (a click on its title) if it is not; sets win_x, win_y (client area origin on the
-# screen), win_w and bar_h.
+# active one (a click on its title) if it is not, unless told "unfocused"; sets win_x, win_y
+# (client area origin on the screen), win_w and bar_h.
 wait_for_client_window() {
   local found
   for _ in $(seq 60); do
@@ -98,10 +118,7 @@ wait_for_client_window() {
   local state
   read -r win_x bar_y win_w bar_h state <<<"$found"
   win_y=$((bar_y + bar_h))
-  if [ "$state" != active ]; then
-    xdotool mousemove $((win_x + 100)) $((bar_y + bar_h / 2)) click 1
-    sleep 0.5
-  fi
+  [ "$state" = active ] || [ "${1:-}" = unfocused ] || focus_client_window
 }
 
 # Number of pixels that differ between two pictures inside a region.

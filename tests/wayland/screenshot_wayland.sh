@@ -29,10 +29,12 @@ stop_xvfb
 
 # -- Wayland: weston on its own Xvfb, the window's client area cut out of the screen.
 start_weston x11 1024x768 --debug # --debug offers the screenshot protocol
-start_client still_frame
+# The program ends when the screenshots are taken: the file named below appears. Keys need the
+# keyboard focus, which this scenario has no need to give it (the input scenarios test them).
+start_client still_frame 30 "$work/stop"
 wait_for_still || fail "no still frame under Wayland"
 xdotool mousemove 1023 767 # the pointer away from the window
-wait_for_client_window || fail "no window under Wayland: $(shot still-no-window)"
+wait_for_client_window unfocused || fail "no window under Wayland: $(shot still-no-window)"
 sleep 1
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "800x600+$win_x+$win_y" +repage "$shots/still-wayland.png"
@@ -40,7 +42,7 @@ convert "$work/screen.png" -crop "800x600+$win_x+$win_y" +repage "$shots/still-w
 convert "$work"/wayland-screenshot-*.png -crop "800x600+$win_x+$win_y" +repage \
   "$shots/still-wayland-compositor.png"
 least_alpha=$(convert "$shots/still-wayland-compositor.png" -alpha extract -format '%[fx:minima]' info:)
-xdotool key Escape
+touch "$work/stop"
 wait_exit 10
 [ "$exit_code" = 0 ] || fail "exit code $exit_code under Wayland"
 # create_buffer(id, offset, width, height, stride, format): format 1 is XRGB8888, 0 ARGB8888.
