@@ -12,8 +12,15 @@ start_weston() {
   WESTON_RUNTIME=$(mktemp -d)
   chmod 700 "$WESTON_RUNTIME"
   export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=orvex-wayland
+  # The panel's one launcher starts nothing: a click that lands on it by mistake must not open a
+  # terminal that takes the keyboard focus from the program under test.
+  cat >"$WESTON_RUNTIME/weston.ini" <<'INI'
+[launcher]
+icon=/usr/share/weston/icon_window.png
+path=/bin/true
+INI
   local options=(--backend="$backend-backend.so" --socket="$WAYLAND_DISPLAY" --idle-time=0
-    --no-config --width="${size%x*}" --height="${size#*x}" "${@:3}")
+    --config="$WESTON_RUNTIME/weston.ini" --width="${size%x*}" --height="${size#*x}" "${@:3}")
   if [ "$backend" = x11 ]; then
     start_xvfb "$size" || return 1
   fi

@@ -49,20 +49,6 @@ wait_exit() {
   fail "the program did not end within ${timeout}s"
 }
 
-# Gives an input that ends the program (a command and its arguments), again up to twice more
-# if the program is still running 5 s later: under load the compositor may still be moving the
-# focus, or the title bar may not yet have seen the pointer arrive, when the first one comes.
-end_client_with() {
-  for _ in 1 2 3; do
-    "$@"
-    for _ in $(seq 50); do
-      kill -0 "$app_pid" 2>/dev/null || { wait_exit 1; return 0; }
-      sleep 0.1
-    done
-  done
-  wait_exit 1
-}
-
 # Clicks the client window's title bar, which gives it the keyboard focus.
 focus_client_window() {
   xdotool mousemove $((win_x + 100)) $((bar_y + bar_h / 2)) click 1
