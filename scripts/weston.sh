@@ -12,8 +12,8 @@ start_weston() {
   WESTON_RUNTIME=$(mktemp -d)
   chmod 700 "$WESTON_RUNTIME"
   export XDG_RUNTIME_DIR=$WESTON_RUNTIME WAYLAND_DISPLAY=orvex-wayland
-  # The panel's one launcher starts nothing: a click that lands on it by mistake must not open a
-  # terminal that takes the keyboard focus from the program under test.
+  # The panel's one launcher starts nothing: a click that lands on it by mistake opens no
+  # terminal to take the keyboard focus from the program under test.
   cat >"$WESTON_RUNTIME/weston.ini" <<'INI'
 [launcher]
 icon=/usr/share/weston/icon_window.png
@@ -40,6 +40,15 @@ INI
   if [ "$backend" = x11 ]; then
     wait_for_window '"Weston Compositor' >/dev/null || { echo "no weston output window" >&2; return 1; }
     sleep 1
+    # NOTE: weston's X11 backend moves its pointer by the X pointer's steps, starting from a
+    # place of its own, so the two differ by an offset until weston's pointer stops at an edge
+    # of the output. Moving to both far corners makes them one, so input lands where xdotool
+    # puts it.
+    local width=${size%x*} height=${size#*x}
+    xdotool mousemove 0 0
+    sleep 0.2
+    xdotool mousemove $((width - 1)) $((height - 1))
+    sleep 0.2
   fi
 }
 
