@@ -5,10 +5,9 @@
 // where no input can be relied on). Prints "still" once the last frame is presented.
 //
 // Usage: still_frame [FRAMES [STOP_FILE]]   (default 30 frames)
+#include "app/demo.h"
 #include "app/scene.h"
 #include "framework/render/gl.h"
-#include "framework/render/lights.h"
-#include "framework/render/projection.h"
 #include "framework/window/message_pump.h"
 #include "framework/window/ogl_window.h"
 
@@ -22,13 +21,7 @@ using namespace orvex;
 int main(int argc, char** argv) {
   const long frames = argc > 1 ? std::atol(argv[1]) : 30;
   const char* stop_file = argc > 2 ? argv[2] : nullptr;
-  FULLSCREEN = false;
-  OGLWINDOWSETTING(ARROW, "", GENERIC, "");
-  CREATEOGLWINDOW("Reflection map", 800, 600, 32, FULLSCREEN);
-  OPENGL_INIT(100.0, 0.0, 0.0, 0.0, 0.0);
-  SETGLREFRACTIVE();
-  SETGLLIGHT(GL_LIGHT0, 0.0f, 0.0f, 0.0f, 0.1f);
-  app::OPENGL_CREATELIST();
+  app::DEMOSTARTUP(false);
   for (long i = 0; i < frames; ++i) {
     glClear(GL_COLOR_BUFFER_BIT);
     app::OPENGL_DRAW();
