@@ -31,14 +31,20 @@ XErrorHandler default_error_handler = nullptr;
 
 // NOTE: another client may destroy the program's window (xdotool windowclose, a session
 // tool); every later request on it fails, and Xlib's default handler ends the process with
-// its own message. An error about one of the program's windows (BadWindow, BadDrawable,
-// GLXBadDrawable) only notes the window, which the event pump then reports as closed; every
+// its own message. Nor can the program go on drawing: the GL driver asks the server for the
+// window's size, and when that request fails it renders into a buffer of a size it never got
+// (its rasteriser threads then write outside it). So an error about a live window of the
+// program ends the program at once, as closing the window would end it, with exit code 0;
+// an error about a window the program destroyed itself is late news and is ignored; every
 // other error keeps its default handling.
 int on_x_error(Display* display, XErrorEvent* error) {
-  if (is_program_x_window(error->resourceid)) {
-    destroyed_window = error->resourceid;
-    return 0;
+  if (window_with_x_id(error->resourceid)) {
+    std::fflush(stdout);
+    static const char kText[] = "The window was destroyed by another program; the program ends.\n";
+    [[maybe_unused]] ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
+    _exit(0);
   }
+  if (is_program_x_window(error->resourceid)) return 0;
   return default_error_handler ? default_error_handler(display, error) : 0;
 }
 
