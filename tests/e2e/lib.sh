@@ -3,6 +3,7 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/xvfb.sh"
+. "$root/tests/wait_exit.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -36,21 +37,6 @@ with_zenity() {
 start_demo() {
   (cd "$build" && PATH=$program_path exec ./reflection-map) >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
-}
-
-# Waits for the program to end and sets exit_code; fails after the timeout (seconds).
-wait_exit() {
-  local timeout=${1:-10}
-  for _ in $(seq $((timeout * 10))); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      exit_code=0
-      wait "$app_pid" || exit_code=$?
-      app_pid=
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the program did not end within ${timeout}s"
 }
 
 # Geometry of a window as "x y width height".

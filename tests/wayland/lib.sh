@@ -7,6 +7,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$root/scripts/xvfb.sh"
 . "$root/scripts/weston.sh"
+. "$root/tests/wait_exit.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -33,20 +34,6 @@ start_client() {
   (cd "$build" && exec env -u DISPLAY SDL_VIDEODRIVER=wayland WAYLAND_DEBUG=client "./$1" "${@:2}") \
     >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
-}
-
-wait_exit() {
-  local timeout=${1:-10}
-  for _ in $(seq $((timeout * 10))); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-      exit_code=0
-      wait "$app_pid" || exit_code=$?
-      app_pid=
-      return 0
-    fi
-    sleep 0.1
-  done
-  fail "the program did not end within ${timeout}s"
 }
 
 # Clicks the client window's title bar, which gives it the keyboard focus.
