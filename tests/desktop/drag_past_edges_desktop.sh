@@ -5,21 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 start_desktop 1280x1024
 
-mean_rgb() {
-  convert "$1" -crop "$2" +repage -resize 1x1\! \
-    -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
-}
-differing() {
-  convert "$1" -crop "$3" +repage "$work/first.png"
-  convert "$2" -crop "$3" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 | cut -d' ' -f1 || true
-}
-
-start_demo
-answer_question Escape || fail "no question"
-w=$(wait_for_window '"Reflection map"') || fail "no window"
-wait_first_frame "$w"
-sleep 1
+start_windowed_demo
 read -r wx wy _ _ <<<"$(geometry "$w")"
 [ "$wy" -gt 20 ] || fail "$wm: the window stands at the screen's top ($wx, $wy); no room above it"
 focus "$w"

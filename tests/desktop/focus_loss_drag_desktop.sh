@@ -3,18 +3,7 @@
 . "$(dirname "$0")/lib.sh"
 start_desktop 1280x1024
 
-# Pixels that differ between two pictures inside a region.
-differing() {
-  convert "$1" -crop "$3" +repage "$work/first.png"
-  convert "$2" -crop "$3" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 | cut -d' ' -f1 || true
-}
-
-start_demo
-answer_question Escape || fail "no question"
-w=$(wait_for_window '"Reflection map"') || fail "no window"
-wait_first_frame "$w"
-sleep 1
+start_windowed_demo
 focus "$w"
 xdotool mousemove --window "$w" 400 300 mousedown 1
 for x in 410 420 430; do xdotool mousemove --window "$w" "$x" 300; sleep 0.05; done

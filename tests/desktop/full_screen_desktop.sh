@@ -4,12 +4,6 @@
 . "$(dirname "$0")/lib.sh"
 start_desktop 1280x1024
 
-# Mean colour of a region of a picture as "r g b" (0..255).
-mean_rgb() {
-  convert "$1" -crop "$2" +repage -resize 1x1\! \
-    -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
-}
-
 start_demo
 answer_question Return || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"

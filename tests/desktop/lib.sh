@@ -80,7 +80,31 @@ wait_first_frame() {
   fail "$wm: no frame was drawn"
 }
 
-# CPU time (user + system, in clock ticks) the process has used so far.
-cpu_ticks() {
-  awk '{print $14 + $15}' "/proc/$1/stat"
+# Processor time (user + system) the running program uses over ten seconds, in percent of one
+# core with all its threads.
+cpu_percent_over_10s() {
+  local before after
+  before=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+  sleep 10
+  after=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
+  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }'
+}
+
+minimised() { xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+
+# Minimises the window w and waits until the window manager says it is.
+minimise_window() {
+  xdotool windowminimize "$w"
+  for _ in $(seq 50); do minimised && break; sleep 0.1; done
+  minimised || fail "$wm: the window did not become minimised"
+  sleep 1
+}
+
+# Starts the demo, answers No (windowed) and waits for its first drawn frame; sets w.
+start_windowed_demo() {
+  start_demo
+  answer_question Escape || fail "no question"
+  w=$(wait_for_window '"Reflection map"') || fail "no window"
+  wait_first_frame "$w"
+  sleep 1
 }

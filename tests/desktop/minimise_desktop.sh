@@ -4,22 +4,9 @@
 . "$(dirname "$0")/lib.sh"
 start_desktop 1024x768
 
-start_demo
-answer_question Escape || fail "no question"
-w=$(wait_for_window '"Reflection map"') || fail "no window"
-wait_first_frame "$w"
-sleep 1
-minimised() { xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
-
-xdotool windowminimize "$w"
-for _ in $(seq 50); do minimised && break; sleep 0.1; done
-minimised || fail "$wm: the window did not become minimised"
-sleep 1
-before=$(cpu_ticks "$app_pid")
-sleep 10
-after=$(cpu_ticks "$app_pid")
-ticks_per_second=$(getconf CLK_TCK)
-percent=$(awk -v t=$((after - before)) -v hz="$ticks_per_second" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }')
+start_windowed_demo
+minimise_window
+percent=$(cpu_percent_over_10s)
 echo "$wm: processor time while minimised, over 10 s: $percent % of one core"
 awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
   fail "$wm: the demo still draws while minimised ($percent % of one core)"

@@ -4,6 +4,7 @@ build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 . "$root/scripts/xvfb.sh"
 . "$root/tests/wait_exit.sh"
+. "$root/tests/pictures.sh"
 
 work=$(mktemp -d)
 cleanup() {

@@ -8,6 +8,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$root/scripts/xvfb.sh"
 . "$root/scripts/weston.sh"
 . "$root/tests/wait_exit.sh"
+. "$root/tests/pictures.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -94,15 +95,3 @@ wait_for_client_window() {
   [ "$state" = active ] || [ "${1:-}" = unfocused ] || focus_client_window
 }
 
-# Number of pixels that differ between two pictures inside a region.
-differing() {
-  convert "$1" -crop "$3" +repage "$work/first.png"
-  convert "$2" -crop "$3" +repage "$work/second.png"
-  compare -metric AE -fuzz 5% "$work/first.png" "$work/second.png" null: 2>&1 | cut -d' ' -f1 || true
-}
-
-# Mean colour of a region as "r g b" (0..255).
-mean_rgb() {
-  convert "$1" -crop "$2" +repage -resize 1x1\! \
-    -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
-}
