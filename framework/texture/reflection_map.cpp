@@ -62,7 +62,8 @@ GLsizei copy_edge(std::int32_t corner, std::int32_t face) {
 
 } // namespace
 
-void SETTEXREFLECTIONMAP(std::int32_t SIZE, GLuint& TEXTURE) {
+// FACESIZE is the header's SIZE: under that name it would hide Win32's SIZE type in the body.
+void SETTEXREFLECTIONMAP(std::int32_t FACESIZE, GLuint& TEXTURE) {
   // NOTE: the GL library is linked directly, so there are no version 1.3 entry points to
   // resolve before the cube-map calls.
   glEnable(GL_TEXTURE_CUBE_MAP);
@@ -80,15 +81,16 @@ void SETTEXREFLECTIONMAP(std::int32_t SIZE, GLuint& TEXTURE) {
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_TEXTURE_WRAP_R, wrap);
   glTexParameteri(GL_TEXTURE_CUBE_MAP, GL_GENERATE_MIPMAP, 1);
   for (const CubeFace& face : kFaces)
-    glTexImage2D(face.target, 0, GL_RGBA, SIZE, SIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(face.target, 0, GL_RGBA, FACESIZE, FACESIZE, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
   glDisable(GL_TEXTURE_CUBE_MAP);
-  remember_face_size(TEXTURE, SIZE);
+  remember_face_size(TEXTURE, FACESIZE);
 }
 
-void GENTEXREFLECTIONMAP(OVXPROCEDURE RECORDSCENE, float X, float Y, float Z, std::int32_t SIZE,
+void GENTEXREFLECTIONMAP(OVXPROCEDURE RECORDSCENE, float X, float Y, float Z, std::int32_t FACESIZE,
                          const GLuint& TEXTURE) {
-  glViewport(0, 0, SIZE, SIZE);
-  glScissor(0, 0, SIZE, SIZE);
+  glViewport(0, 0, FACESIZE, FACESIZE);
+  glScissor(0, 0, FACESIZE, FACESIZE);
   glEnable(GL_SCISSOR_TEST);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -110,7 +112,7 @@ void GENTEXREFLECTIONMAP(OVXPROCEDURE RECORDSCENE, float X, float Y, float Z, st
       glGetTexLevelParameteriv(GL_TEXTURE_CUBE_MAP_POSITIVE_X, 0, GL_TEXTURE_WIDTH, &width);
       face_size = width;
     }
-    const GLsizei edge = copy_edge(SIZE, face_size);
+    const GLsizei edge = copy_edge(FACESIZE, face_size);
     glCopyTexSubImage2D(face.target, 0, 0, 0, 0, 0, edge, edge);
     glDisable(GL_TEXTURE_CUBE_MAP);
   }

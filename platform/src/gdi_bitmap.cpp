@@ -1,13 +1,10 @@
-// Bitmaps: the handle table, LoadImageA for BMP files, CreateDIBSection, GetDIBColorTable and
-// BitBlt.
+// Bitmaps: the handle table, LoadImageA for BMP files and CreateDIBSection.
 #include "gdi_bitmap.h"
 
 #include "bmp_decode.h"
-#include "compositor.h"
-#include "gdi_dc.h"
-#include "gdi_object.h"
 #include "handles.h"
 #include "regular_file.h"
+#include "system_color.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -137,21 +134,6 @@ void make_first_pixel_transparent(Bitmap& bitmap, bool file_top_down) {
                           0};
 }
 
-// The pixels a DC draws on, or empty when it has none this layer can reach.
-std::optional<PixelView> dc_pixels(const DeviceContext& dc) {
-  if (dc.kind != DcKind::Memory) {
-    // A child window's DC draws on its surface.
-    // NOTE: top-level windows show the GL frame and the screen is not ours, so their DCs have
-    // no pixels here and BitBlt on them fails.
-    PixelView surface;
-    if (dc.kind == DcKind::Window && child_surface_view(dc.window, &surface)) return surface;
-    return std::nullopt;
-  }
-  Bitmap* bitmap = lookup_bitmap(dc.bitmap ? dc.bitmap : stock_bitmap());
-  if (!bitmap) return std::nullopt;
-  return bitmap->view();
-}
-
 } // namespace
 
 Bitmap* lookup_bitmap(HBITMAP bitmap) {
@@ -275,33 +257,4 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
   HBITMAP handle = add_bitmap(std::move(bitmap));
   if (handle && bits) *bits = pixels;
   return handle;
-}
-
-// Copies colour-table entries of the DIB selected into a memory DC; returns how many.
-UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors) {
-  DeviceContext* context = lookup_dc(dc);
-  if (!context) return SetLastError(ERROR_INVALID_HANDLE), 0;
-  if (context->kind != DcKind::Memory || !colors) return 0;
-  Bitmap* bitmap = lookup_bitmap(context->bitmap);
-  if (!bitmap || start >= bitmap->colors.size()) return 0;
-  const std::size_t n = std::min<std::size_t>(count, bitmap->colors.size() - start);
-  for (std::size_t i = 0; i < n; ++i) colors[i] = bitmap->colors[start + i];
-  return static_cast<UINT>(n);
-}
-
-// Copies a rectangle between the bitmaps of two DCs, converting depth and colour table,
-// clipped to both bitmaps.
-// NOTE: only SRCCOPY is supported, between memory DCs and child windows' DCs (see dc_pixels).
-BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop) {
-  if (rop != SRCCOPY) return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-  DeviceContext* to = lookup_dc(dst);
-  DeviceContext* from = lookup_dc(src);
-  if (!to || !from) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
-  std::optional<PixelView> target = dc_pixels(*to);
-  std::optional<PixelView> source = dc_pixels(*from);
-  if (!target || !source) return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-  if (copy_pixels(*target, x, y, *source, srcX, srcY, width, height) > 0 &&
-      to->kind == DcKind::Window)
-    child_surface_changed(to->window);
-  return TRUE;
 }

@@ -22,6 +22,9 @@ DeviceContext* lookup_dc(HDC dc);
 // A new DC that draws on the window (0 = the screen); GetDC and BeginPaint hand these out.
 HDC create_window_dc(HWND wnd, bool painting);
 
+// Forgets a DC; the caller has given free whatever was selected into it.
+void remove_dc(HDC dc);
+
 // Releases every DC that still refers to a window that is being destroyed.
 void release_window_dcs(HWND wnd);
 

@@ -1,5 +1,5 @@
-// Brushes and stock objects, system colours, and DeleteObject and GetObjectA, which hand each
-// handle to the file of its kind.
+// Brushes and stock objects, and DeleteObject and GetObjectA, which hand each handle to the
+// file of its kind.
 #include "gdi_object.h"
 
 #include "gdi_bitmap.h"
@@ -7,6 +7,7 @@
 #include "gdi_palette.h"
 #include "gdi_region.h"
 #include "handles.h"
+#include "system_color.h"
 
 #include <array>
 #include <memory>
@@ -27,41 +28,6 @@ BrushTable& brushes() {
   static BrushTable table;
   return table;
 }
-
-// System colours of a light desktop theme, indexed by COLOR_SCROLLBAR .. COLOR_MENUBAR.
-constexpr std::array<COLORREF, 31> kSystemColors = {
-    RGB(200, 200, 200), // COLOR_SCROLLBAR
-    RGB(0, 0, 0),       // COLOR_BACKGROUND
-    RGB(153, 180, 209), // COLOR_ACTIVECAPTION
-    RGB(191, 205, 219), // COLOR_INACTIVECAPTION
-    RGB(240, 240, 240), // COLOR_MENU
-    RGB(255, 255, 255), // COLOR_WINDOW
-    RGB(100, 100, 100), // COLOR_WINDOWFRAME
-    RGB(0, 0, 0),       // COLOR_MENUTEXT
-    RGB(0, 0, 0),       // COLOR_WINDOWTEXT
-    RGB(0, 0, 0),       // COLOR_CAPTIONTEXT
-    RGB(180, 180, 180), // COLOR_ACTIVEBORDER
-    RGB(244, 247, 252), // COLOR_INACTIVEBORDER
-    RGB(171, 171, 171), // COLOR_APPWORKSPACE
-    RGB(0, 120, 215),   // COLOR_HIGHLIGHT
-    RGB(255, 255, 255), // COLOR_HIGHLIGHTTEXT
-    RGB(240, 240, 240), // COLOR_BTNFACE
-    RGB(160, 160, 160), // COLOR_BTNSHADOW
-    RGB(109, 109, 109), // COLOR_GRAYTEXT
-    RGB(0, 0, 0),       // COLOR_BTNTEXT
-    RGB(0, 0, 0),       // COLOR_INACTIVECAPTIONTEXT
-    RGB(255, 255, 255), // COLOR_BTNHIGHLIGHT
-    RGB(105, 105, 105), // COLOR_3DDKSHADOW
-    RGB(227, 227, 227), // COLOR_3DLIGHT
-    RGB(0, 0, 0),       // COLOR_INFOTEXT
-    RGB(255, 255, 225), // COLOR_INFOBK
-    RGB(0, 0, 0),       // (unused index 25)
-    RGB(0, 102, 204),   // COLOR_HOTLIGHT
-    RGB(185, 209, 234), // COLOR_GRADIENTACTIVECAPTION
-    RGB(215, 228, 242), // COLOR_GRADIENTINACTIVECAPTION
-    RGB(0, 120, 215),   // COLOR_MENUHILIGHT
-    RGB(240, 240, 240), // COLOR_MENUBAR
-};
 
 HBRUSH system_brush(COLORREF color, bool hollow) {
   auto brush = std::make_unique<Brush>();
@@ -98,12 +64,6 @@ std::size_t live_gdi_objects() {
   return live_bitmaps() + live_palettes() + live_regions() + live_dcs() + own_brushes;
 }
 
-COLORREF system_color(int index) {
-  return index >= 0 && index < static_cast<int>(kSystemColors.size())
-             ? kSystemColors[static_cast<std::size_t>(index)]
-             : 0;
-}
-
 bool brush_color(HBRUSH handle, COLORREF* color) {
   Brush* brush = brushes().get(handle);
   if (!brush || brush->hollow) return false;
@@ -128,14 +88,9 @@ HGDIOBJ GetStockObject(int index) {
   return SetLastError(ERROR_INVALID_PARAMETER), 0;
 }
 
-// The colour of a system colour index.
-DWORD GetSysColor(int index) {
-  return system_color(index);
-}
-
 // The system-owned brush of a system colour; 0 for an unknown index.
 HBRUSH GetSysColorBrush(int index) {
-  static std::array<HBRUSH, kSystemColors.size()> made{};
+  static std::array<HBRUSH, kSystemColorCount> made{};
   if (index < 0 || index >= static_cast<int>(made.size()))
     return SetLastError(ERROR_INVALID_PARAMETER), 0;
   HBRUSH& brush = made[static_cast<std::size_t>(index)];

@@ -1,8 +1,7 @@
-// Palettes: CreatePalette, CreateHalftonePalette, SelectPalette, RealizePalette and
+// Palettes: the handle table, the default and halftone palettes, CreatePalette and
 // GetPaletteEntries.
 #include "gdi_palette.h"
 
-#include "gdi_dc.h"
 #include "handles.h"
 
 #include <algorithm>
@@ -39,11 +38,6 @@ HPALETTE add_palette(std::unique_ptr<Palette> palette) {
   return handle;
 }
 
-// The palette a DC uses: its own if still alive, else the default.
-HPALETTE effective_palette(const DeviceContext& dc) {
-  return dc.palette && lookup_palette(dc.palette) ? dc.palette : default_palette();
-}
-
 } // namespace
 
 Palette* lookup_palette(HPALETTE palette) {
@@ -74,6 +68,24 @@ std::size_t live_palettes() {
   return count;
 }
 
+HPALETTE halftone_palette() {
+  auto palette = std::make_unique<Palette>();
+  std::vector<PALETTEENTRY>& e = palette->entries;
+  e.assign(std::begin(kStaticLow), std::end(kStaticLow));
+  for (int r = 0; r < 6; ++r)
+    for (int g = 0; g < 6; ++g)
+      for (int b = 0; b < 6; ++b)
+        e.push_back(
+            {static_cast<BYTE>(51 * r), static_cast<BYTE>(51 * g), static_cast<BYTE>(51 * b), 0});
+  // Greys strictly between the cube's levels, evenly spread over 1/21 .. 20/21.
+  for (int i = 1; i <= 20; ++i) {
+    BYTE v = static_cast<BYTE>((i * 255 + 10) / 21);
+    e.push_back({v, v, v, 0});
+  }
+  e.insert(e.end(), std::begin(kStaticHigh), std::end(kStaticHigh));
+  return add_palette(std::move(palette));
+}
+
 int palette_object(HPALETTE handle, int size, void* out) {
   Palette* palette = lookup_palette(handle);
   if (!palette) return SetLastError(ERROR_INVALID_HANDLE), 0;
@@ -95,47 +107,6 @@ HPALETTE CreatePalette(const LOGPALETTE* logical) {
   auto palette = std::make_unique<Palette>();
   palette->entries.assign(logical->palPalEntry, logical->palPalEntry + logical->palNumEntries);
   return add_palette(std::move(palette));
-}
-
-// A 256-entry palette: the 20 static colours at both ends, a 6 x 6 x 6 colour cube and a
-// ramp of 20 greys between them. dc may be 0 or any live DC.
-HPALETTE CreateHalftonePalette(HDC dc) {
-  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), 0;
-  auto palette = std::make_unique<Palette>();
-  std::vector<PALETTEENTRY>& e = palette->entries;
-  e.assign(std::begin(kStaticLow), std::end(kStaticLow));
-  for (int r = 0; r < 6; ++r)
-    for (int g = 0; g < 6; ++g)
-      for (int b = 0; b < 6; ++b)
-        e.push_back(
-            {static_cast<BYTE>(51 * r), static_cast<BYTE>(51 * g), static_cast<BYTE>(51 * b), 0});
-  // Greys strictly between the cube's levels, evenly spread over 1/21 .. 20/21.
-  for (int i = 1; i <= 20; ++i) {
-    BYTE v = static_cast<BYTE>((i * 255 + 10) / 21);
-    e.push_back({v, v, v, 0});
-  }
-  e.insert(e.end(), std::begin(kStaticHigh), std::end(kStaticHigh));
-  return add_palette(std::move(palette));
-}
-
-// Selects a palette into a DC and returns the previous one (DEFAULT_PALETTE at first).
-HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
-  DeviceContext* context = lookup_dc(dc);
-  Palette* chosen = lookup_palette(palette);
-  if (!context || !chosen) return SetLastError(ERROR_INVALID_HANDLE), 0;
-  HPALETTE previous = effective_palette(*context);
-  context->palette = chosen->stock ? 0 : palette;
-  return previous;
-}
-
-// Realises the DC's palette; returns the number of its entries mapped.
-// NOTE: on this true-colour layer every entry of a logical palette maps to itself, so the
-// count is the palette's size; the default palette is always realised and counts 0.
-UINT RealizePalette(HDC dc) {
-  DeviceContext* context = lookup_dc(dc);
-  if (!context) return SetLastError(ERROR_INVALID_HANDLE), GDI_ERROR;
-  Palette* palette = lookup_palette(effective_palette(*context));
-  return palette && !palette->stock ? static_cast<UINT>(palette->entries.size()) : 0;
 }
 
 // Copies entries from start on; with entries null returns the palette's size.

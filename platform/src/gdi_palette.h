@@ -19,6 +19,9 @@ Palette* lookup_palette(HPALETTE palette);
 // The stock DEFAULT_PALETTE of 20 system colours, which every DC starts with.
 HPALETTE default_palette();
 
+// A new 256-entry halftone palette (CreateHalftonePalette's); 0 when the table is full.
+HPALETTE halftone_palette();
+
 // DeleteObject for a palette; the stock palette is kept and the call succeeds.
 // NOTE: a palette still selected into a DC may be deleted; that DC then uses the default one.
 BOOL delete_palette(HPALETTE palette);

@@ -2,7 +2,7 @@
 // that each show a text, drawn on the bar's own surface.
 #include "codepage.h"
 #include "compositor.h"
-#include "gdi_object.h"
+#include "system_color.h"
 #include "window.h"
 
 #include "../sdl/native_text.h"

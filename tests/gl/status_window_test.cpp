@@ -2,8 +2,8 @@
 // it paints on its surface and when it repaints, and the framework's CREATESTATUSBAR.
 #include "compositor.h"
 #include "framework/window/status_bar.h"
-#include "gdi_object.h"
 #include "gl/support/loaded_libraries.h"
+#include "system_color.h"
 
 #include "../sdl/native_text.h"
 

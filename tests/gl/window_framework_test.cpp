@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   PUSHKEY(HWINDOW, SDL_SCANCODE_F4, true, KMOD_LALT);
                                 },
                                 3}),
-    [](const ::testing::TestParamInfo<ClosePath>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ClosePath>& path) { return std::string(path.param.name); });
 
 TEST(WindowProcedure, KeyRowsKeepSetKey) {
   OPENMAINWINDOW();

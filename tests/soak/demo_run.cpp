@@ -20,6 +20,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((
 // by megabytes from one thousand frames to the next while the heap in use stays the same. A
 // quarantine of 16 MiB still catches a use after free within the last few frames' work, and
 // with no pages given back resident memory grows only when the heap does.
+extern "C" const char* __asan_default_options();
 extern "C" const char* __asan_default_options() {
   return "quarantine_size_mb=16:allocator_release_to_os_interval_ms=-1";
 }
