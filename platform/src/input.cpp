@@ -7,7 +7,6 @@
 #include "window.h"
 
 #include <array>
-#include <chrono>
 #include <deque>
 
 namespace orvex::platform {
@@ -163,7 +162,7 @@ std::uint32_t buttons_held = 0; // bit 0 left, 1 middle, 2 right
 // The native window that had the focus when the program showed another of its windows, and
 // when that was.
 native::WindowId focus_left_by_show = 0;
-std::chrono::steady_clock::time_point focus_left_at;
+std::uint32_t focus_left_at = 0; // native::milliseconds()
 POINT cursor_screen{0, 0};
 
 WPARAM mouse_key_flags(std::uint16_t modifiers) {
@@ -268,9 +267,8 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
   // NOTE: showing a window gives it the focus at once (no window manager may be there to do
   // it); the focus the program moves between its own windows that way is no deactivation from
   // outside, and Win32 cancels no mode for it.
-  constexpr auto kShowFocusDelay = std::chrono::seconds(1);
-  if (window == focus_left_by_show &&
-      std::chrono::steady_clock::now() - focus_left_at < kShowFocusDelay) {
+  constexpr std::uint32_t kShowFocusDelayMs = 1000;
+  if (window == focus_left_by_show && native::milliseconds() - focus_left_at < kShowFocusDelayMs) {
     focus_left_by_show = 0;
     return;
   }
@@ -387,7 +385,7 @@ void note_focus_taken_by_show(native::WindowId shown) {
   native::WindowId focused = native::keyboard_focus();
   focus_left_by_show = focused ? focused : last_shown;
   if (focus_left_by_show == shown) focus_left_by_show = 0;
-  focus_left_at = std::chrono::steady_clock::now();
+  focus_left_at = native::milliseconds();
   last_shown = shown;
 }
 
