@@ -289,16 +289,23 @@ void post_mouse(const native::Event& e) {
     release_buttons(top, e.buttons, e.time);
 
   UINT message = WM_MOUSEMOVE;
+  static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
   if (e.type == native::Event::Type::ButtonDown || e.type == native::Event::Type::ButtonUp) {
     bool down = e.type == native::Event::Type::ButtonDown;
     std::uint32_t bit = e.button == 1 ? 1u : e.button == 2 ? 2u : 4u;
     buttons_held = down ? (buttons_held | bit) : (buttons_held & ~bit);
-    static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
     message = (down ? kDown : kButtonUp)[e.button - 1];
   }
   // NOTE: SDL keeps reporting the pointer outside the window while a button is held; without
   // a capture such events belong to whatever lies under the pointer, not to this window.
-  if (!capture && !inside_client(top, client)) return;
+  if (!capture && !inside_client(top, client)) {
+    // Unless the press is still queued: its handling may yet take the capture, and then the
+    // release is the window's, however fast it came.
+    if (e.type == native::Event::Type::ButtonUp && input_waiting(top, kDown[e.button - 1]))
+      post_release_awaiting_capture(
+          MSG{top, message, mouse_key_flags(e.modifiers), 0, e.time, cursor_screen});
+    return;
+  }
   POINT local;
   HWND target = mouse_target(top, client, &local);
   if (!target) return;

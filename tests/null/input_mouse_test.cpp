@@ -188,6 +188,46 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
   }
 }
 
+// A press and its release outside the window come before the program has taken the press:
+// the release is the window's if handling the press takes the capture, as Win32 decides where
+// mouse input goes only when the program takes it; without a capture it goes elsewhere.
+TEST(MouseInput, ReleaseBeforeThePressIsTakenFollowsTheCaptureTheHandlingTakes) {
+  struct Case {
+    const char* handling;
+    bool captures;
+    std::vector<ExpectedMessage> expected;
+  };
+  for (const Case& c : {
+           Case{"the press takes the capture",
+                true,
+                {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60)},
+                 {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(-30, 400)}}},
+           Case{"the press takes no capture",
+                false,
+                {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60)}}},
+       }) {
+    HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+    ASSERT_TRUE(wnd);
+    PUMPMESSAGES();
+    SETREPLY([&c](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_LBUTTONDOWN && c.captures) SetCapture(w);
+      if (message == WM_LBUTTONUP) ReleaseCapture();
+      return std::nullopt;
+    });
+    CLEARLOG();
+    PUSHBUTTON(wnd, button::Left, true, 50, 60);
+    PUSHMOTION(wnd, -30, 400);
+    PUSHBUTTON(wnd, button::Left, false, -30, 400);
+    PUMPMESSAGES();
+    SETREPLY(nullptr);
+    EXPECT_TRUE(SAMEMESSAGES(
+        std::string("left down (50, 60), move and up at (-30, 400), one turn; ") + c.handling,
+        c.expected, WITHOUT(MESSAGELOG(), {WM_PAINT, WM_CAPTURECHANGED, WM_MOUSEMOVE})));
+    EXPECT_EQ(GetCapture(), 0u) << c.handling;
+    DestroyWindow(wnd);
+  }
+}
+
 // Focus loss in the middle of a drag: WM_CANCELMODE, whose default handling releases the
 // capture, then the button-up of the held button; a move showing a button up that was
 // released elsewhere ends it first, where that move is.
