@@ -4,7 +4,8 @@
 // capture taken and released by the program, close requests, window destruction, posted
 // messages, time passing, looks at the queue). Then every button still held is released and
 // the queue emptied, and what must hold afterwards is checked:
-//   - the framework's button flags show no button down (while its window lives);
+//   - the framework's button flags show no button down (while its window lives), but for a
+//     drag whose capture the program itself gave up;
 //   - no capture is left behind, but one the program took itself after the last release;
 //   - the posted queue never held more than its limit, and is empty at the end;
 //   - no native window outlives the run.
@@ -54,6 +55,10 @@ struct Run {
   int x = 400, y = 300;
   // The program took the capture itself and no button release has ended it since.
   bool own_capture = false;
+  // Buttons whose drag lost the capture by the program's own ReleaseCapture: their release
+  // outside the window rightly goes elsewhere, and the framework's flag may stay set until the
+  // button is pressed again.
+  std::uint32_t diverted = 0;
 
   native::WindowId window() const {
     native::WindowId focus = native::keyboard_focus();
@@ -90,6 +95,7 @@ struct Run {
   void button(int which, bool down) {
     std::uint32_t bit = 1u << (which - 1);
     held = down ? (held | bit) : (held & ~bit);
+    if (down) diverted &= ~bit;
     Event e{};
     e.type = down ? Event::Type::ButtonDown : Event::Type::ButtonUp;
     e.button = which;
@@ -137,6 +143,7 @@ struct Run {
     case 8:
       ReleaseCapture();
       own_capture = false;
+      diverted |= held;
       break;
     case 9: {
       Event e{};
@@ -169,8 +176,15 @@ struct Run {
     }
   }
 
-  // Releases every button still held, where the pointer is, and empties the queue.
+  // Brings the pointer back over the window, releases every button still held there, and
+  // empties the queue. (A release outside the window without a capture rightly goes elsewhere;
+  // steps during the run make those.)
   void release_all() {
+    Event back{};
+    back.type = Event::Type::MouseMove;
+    back.x = x = 400;
+    back.y = y = 300;
+    push(back);
     for (int which = 1; which <= 3; ++which)
       if (held & (1u << (which - 1))) button(which, false);
     Event e{};
@@ -223,9 +237,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   run.release_all();
 
   bool alive = IsWindow(orvex::HWINDOW);
-  if (alive && (orvex::LEFTMOUSEDOWN || orvex::RIGHTMOUSEDOWN || orvex::LEFTMOUSEDOWN2 ||
-                orvex::RIGHTMOUSEDOWN2))
-    fail("a button flag is set with every button released");
+  bool left_stuck = (orvex::LEFTMOUSEDOWN || orvex::LEFTMOUSEDOWN2) && !(run.diverted & 1);
+  bool right_stuck = (orvex::RIGHTMOUSEDOWN || orvex::RIGHTMOUSEDOWN2) && !(run.diverted & 4);
+  if (alive && (left_stuck || right_stuck)) fail("a button flag is set with every button released");
   HWND capture = GetCapture();
   if (capture && !IsWindow(capture)) fail("the capture names a window that is gone");
   if (capture && !run.own_capture) fail("a capture is left behind with every button released");

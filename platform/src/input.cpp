@@ -280,7 +280,14 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
 void post_mouse(const native::Event& e) {
   HWND top = window_from_native(e.window);
   if (!top && capture) top = top_level_of(capture);
-  if (!top) return;
+  if (!top) {
+    // Over no window of the program (its window may be gone): no message, but the buttons are
+    // as the native side says, so that a later move elsewhere ends no drag that ended here.
+    if (e.type == native::Event::Type::MouseMove) buttons_held &= e.buttons;
+    if (e.type == native::Event::Type::ButtonUp)
+      buttons_held &= ~(e.button == 1 ? 1u : e.button == 2 ? 2u : 4u);
+    return;
+  }
   POINT client{e.x, e.y};
   POINT origin = client_origin(top);
   cursor_screen = POINT{origin.x + e.x, origin.y + e.y};

@@ -228,6 +228,36 @@ TEST(MouseInput, ReleaseBeforeThePressIsTakenFollowsTheCaptureTheHandlingTakes) 
   }
 }
 
+// A button released over no window of the program (the window it was pressed in is gone) is
+// up: a move over another window later does not end it a second time.
+TEST(MouseInput, ReleaseAfterTheWindowIsGoneEndsTheDragThere) {
+  HWND first = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(first);
+  platform::native::WindowId gone = NATIVEID(first);
+  PUMPMESSAGES();
+  PUSHBUTTON(first, button::Left, true, 50, 60);
+  PUMPMESSAGES();
+  DestroyWindow(first);
+  platform::native::Event release{};
+  release.type = platform::native::Event::Type::ButtonUp;
+  release.window = gone;
+  release.button = button::Left;
+  PUSHRELEASEDELSEWHERE(button::Left);
+  platform::null_native::push_event(release);
+  PUMPMESSAGES();
+
+  HWND second = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(second);
+  PUMPMESSAGES();
+  CLEARLOG();
+  PUSHMOTION(second, 30, 40);
+  PUMPMESSAGES();
+  EXPECT_TRUE(SAMEMESSAGES("left down in a window, window destroyed, left up over it; a move "
+                           "over another window",
+                           {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), second}},
+                           WITHOUT(MESSAGELOG(), {WM_PAINT})));
+}
+
 // Focus loss in the middle of a drag: WM_CANCELMODE, whose default handling releases the
 // capture, then the button-up of the held button; a move showing a button up that was
 // released elsewhere ends it first, where that move is.
