@@ -55,10 +55,21 @@ struct Run {
   int x = 400, y = 300;
   // The program took the capture itself and no button release has ended it since.
   bool own_capture = false;
-  // Buttons whose drag lost the capture by the program's own ReleaseCapture: their release
-  // outside the window rightly goes elsewhere, and the framework's flag may stay set until the
-  // button is pressed again.
+  // Buttons whose drag lost the capture by the program's own doing (its ReleaseCapture, or the
+  // framework's release row of another button): their release outside the window rightly goes
+  // elsewhere, and the framework's flag may stay set until the button is pressed again.
   std::uint32_t diverted = 0;
+  // Releases pushed since the queue was last looked at: the layer has not placed them yet.
+  std::uint32_t released_unseen = 0;
+  // Releases made where the program cannot hear, that no move has shown up yet: the layer still
+  // counts those buttons held.
+  std::uint32_t released_elsewhere = 0;
+
+  void push_move(Event e) {
+    released_unseen |= released_elsewhere;
+    released_elsewhere = 0;
+    push(e);
+  }
 
   native::WindowId window() const {
     native::WindowId focus = native::keyboard_focus();
@@ -81,11 +92,22 @@ struct Run {
 
   // Takes, translates and dispatches every waiting message, as a program's loop does.
   void pump() {
+    std::uint32_t placed_now = released_unseen;
+    released_unseen = 0;
     MSG msg;
     for (int taken = 0; PeekMessageA(&msg, 0, 0, 0, PM_REMOVE); ++taken) {
       check_queue();
       if (taken > 100000) fail("the queue never empties");
-      if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP) own_capture = false;
+      // A press that reaches the framework starts its flag afresh.
+      if (msg.message == WM_LBUTTONDOWN) diverted &= ~1u;
+      if (msg.message == WM_RBUTTONDOWN) diverted &= ~4u;
+      if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP) {
+        own_capture = false;
+        // The framework's release row gives up the capture whatever else is held; a drag of
+        // another button then loses its release outside the window, as it would on Win32.
+        std::uint32_t bit = msg.message == WM_LBUTTONUP ? 1u : 4u;
+        diverted |= (held | placed_now | released_elsewhere) & ~bit;
+      }
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
     }
@@ -95,7 +117,7 @@ struct Run {
   void button(int which, bool down) {
     std::uint32_t bit = 1u << (which - 1);
     held = down ? (held | bit) : (held & ~bit);
-    if (down) diverted &= ~bit;
+    if (!down) released_unseen |= bit;
     Event e{};
     e.type = down ? Event::Type::ButtonDown : Event::Type::ButtonUp;
     e.button = which;
@@ -113,7 +135,7 @@ struct Run {
       e.type = Event::Type::MouseMove;
       e.x = x = in.coordinate();
       e.y = y = in.coordinate();
-      push(e);
+      push_move(e);
       break;
     }
     case 2: button(1 + (op >> 4) % 3, true); break;
@@ -143,7 +165,7 @@ struct Run {
     case 8:
       ReleaseCapture();
       own_capture = false;
-      diverted |= held;
+      diverted |= held | released_unseen | released_elsewhere;
       break;
     case 9: {
       Event e{};
@@ -170,7 +192,12 @@ struct Run {
       push(e);
       break;
     }
-    case 13: held &= ~(1u << ((op >> 4) % 3)); break; // released where the program cannot hear
+    case 13: { // released where the program cannot hear
+      std::uint32_t bit = 1u << ((op >> 4) % 3);
+      if (held & bit) released_elsewhere |= bit;
+      held &= ~bit;
+      break;
+    }
     case 14: null_native::advance_clock(in.byte() * 8u); break;
     default: pump(); break;
     }
@@ -184,14 +211,14 @@ struct Run {
     back.type = Event::Type::MouseMove;
     back.x = x = 400;
     back.y = y = 300;
-    push(back);
+    push_move(back);
     for (int which = 1; which <= 3; ++which)
       if (held & (1u << (which - 1))) button(which, false);
     Event e{};
     e.type = Event::Type::MouseMove;
     e.x = x;
     e.y = y;
-    push(e);
+    push_move(e);
     pump();
   }
 };
