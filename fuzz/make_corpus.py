@@ -473,6 +473,30 @@ def regression_files():
 
 # --- Output --------------------------------------------------------------------------------------
 
+def event_stream_seeds():
+    """Step lists for the event-stream target: one byte names the step, the bytes after it
+    its arguments (see fuzz/event_stream_fuzz.cpp)."""
+    move = lambda x, y: bytes((0x00, x, y))
+    down = lambda b: bytes((0x02 | (b << 4),))
+    up = lambda b: bytes((0x03 | (b << 4),))
+    key = lambda k, down=True: bytes((0x04 if down else 0x05, k))
+    pump = bytes((0x0F,))
+    return {
+        "click": move(50, 50) + down(0) + up(0) + pump,
+        "drag_outside": down(0) + move(10, 10) + move(0, 0) + move(255, 255) + up(0) + pump,
+        "right_drag": down(2) + move(60, 40) + pump + move(90, 20) + up(2) + pump,
+        "focus_lost_mid_drag": down(0) + pump + bytes((0x06,)) + pump + move(80, 80) + pump,
+        "released_elsewhere": down(1) + pump + bytes((0x0D | (1 << 4),)) + move(70, 70) + pump,
+        "capture_taken": bytes((0x07,)) + move(255, 0) + pump + bytes((0x08,)) + pump,
+        "keys": key(0) + key(0x10) + key(0, False) + key(13) + key(13, False) + pump,
+        "escape": key(4) + pump,
+        "close_request": down(0) + bytes((0x09,)) + pump,
+        "destroy_while_held": down(0) + pump + bytes((0x1A,)) + pump,
+        "queue_full": bytes((0x0B, 200)) * 2 + pump,
+        "time_passes": bytes((0x0E, 255)) + pump + bytes((0x0C, 3)) + pump,
+    }
+
+
 def write_all(directory, files):
     os.makedirs(directory, exist_ok=True)
     for name, data in files.items():
@@ -495,6 +519,7 @@ def main(argv):
                        if "_cut" not in k})
         write_all(os.path.join(out, "bitmap_region"), region)
         write_all(os.path.join(out, "cursor_file"), {**cursor_seeds(), **hostile_cursors()})
+        write_all(os.path.join(out, "event_stream"), event_stream_seeds())
         write_all(os.path.join(out, "version_string"),
                   {f"text{i:02}": t.encode("latin-1") for i, t in enumerate(VERSION_TEXTS)})
     else:

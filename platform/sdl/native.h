@@ -1,5 +1,6 @@
 // The native side of the layer: everything the Win32 model needs from the windowing system,
-// expressed without any SDL type. Only the files in this directory implement it.
+// expressed without any SDL type. The files in this directory implement it over SDL; those in
+// ../null implement it over a scripted table for tests.
 #pragma once
 
 #include <cstdint>
@@ -90,6 +91,10 @@ struct MessageBoxButton {
 enum class MessageBoxIcon { None, Information, Warning, Error };
 int show_message_box(const std::string& caption_utf8, const std::string& text_utf8,
                      const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon);
+
+// The layer's clock: milliseconds since an arbitrary start, wrapping at 2^32. Tick counts,
+// timers and message times all read it.
+std::uint32_t milliseconds();
 
 // Input and window events, as the layer needs to know them.
 namespace modifier {

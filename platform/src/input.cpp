@@ -7,7 +7,6 @@
 #include "window.h"
 
 #include <array>
-#include <chrono>
 #include <deque>
 
 namespace orvex::platform {
@@ -163,7 +162,7 @@ std::uint32_t buttons_held = 0; // bit 0 left, 1 middle, 2 right
 // The native window that had the focus when the program showed another of its windows, and
 // when that was.
 native::WindowId focus_left_by_show = 0;
-std::chrono::steady_clock::time_point focus_left_at;
+std::uint32_t focus_left_at = 0; // native::milliseconds()
 POINT cursor_screen{0, 0};
 
 WPARAM mouse_key_flags(std::uint16_t modifiers) {
@@ -268,9 +267,8 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
   // NOTE: showing a window gives it the focus at once (no window manager may be there to do
   // it); the focus the program moves between its own windows that way is no deactivation from
   // outside, and Win32 cancels no mode for it.
-  constexpr auto kShowFocusDelay = std::chrono::seconds(1);
-  if (window == focus_left_by_show &&
-      std::chrono::steady_clock::now() - focus_left_at < kShowFocusDelay) {
+  constexpr std::uint32_t kShowFocusDelayMs = 1000;
+  if (window == focus_left_by_show && native::milliseconds() - focus_left_at < kShowFocusDelayMs) {
     focus_left_by_show = 0;
     return;
   }
@@ -282,7 +280,14 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
 void post_mouse(const native::Event& e) {
   HWND top = window_from_native(e.window);
   if (!top && capture) top = top_level_of(capture);
-  if (!top) return;
+  if (!top) {
+    // Over no window of the program (its window may be gone): no message, but the buttons are
+    // as the native side says, so that a later move elsewhere ends no drag that ended here.
+    if (e.type == native::Event::Type::MouseMove) buttons_held &= e.buttons;
+    if (e.type == native::Event::Type::ButtonUp)
+      buttons_held &= ~(e.button == 1 ? 1u : e.button == 2 ? 2u : 4u);
+    return;
+  }
   POINT client{e.x, e.y};
   POINT origin = client_origin(top);
   cursor_screen = POINT{origin.x + e.x, origin.y + e.y};
@@ -291,16 +296,23 @@ void post_mouse(const native::Event& e) {
     release_buttons(top, e.buttons, e.time);
 
   UINT message = WM_MOUSEMOVE;
+  static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
   if (e.type == native::Event::Type::ButtonDown || e.type == native::Event::Type::ButtonUp) {
     bool down = e.type == native::Event::Type::ButtonDown;
     std::uint32_t bit = e.button == 1 ? 1u : e.button == 2 ? 2u : 4u;
     buttons_held = down ? (buttons_held | bit) : (buttons_held & ~bit);
-    static constexpr UINT kDown[] = {WM_LBUTTONDOWN, WM_MBUTTONDOWN, WM_RBUTTONDOWN};
     message = (down ? kDown : kButtonUp)[e.button - 1];
   }
   // NOTE: SDL keeps reporting the pointer outside the window while a button is held; without
   // a capture such events belong to whatever lies under the pointer, not to this window.
-  if (!capture && !inside_client(top, client)) return;
+  if (!capture && !inside_client(top, client)) {
+    // Unless the press is still queued: its handling may yet take the capture, and then the
+    // release is the window's, however fast it came.
+    if (e.type == native::Event::Type::ButtonUp && input_waiting(top, kDown[e.button - 1]))
+      post_release_awaiting_capture(
+          MSG{top, message, mouse_key_flags(e.modifiers), 0, e.time, cursor_screen});
+    return;
+  }
   POINT local;
   HWND target = mouse_target(top, client, &local);
   if (!target) return;
@@ -387,7 +399,7 @@ void note_focus_taken_by_show(native::WindowId shown) {
   native::WindowId focused = native::keyboard_focus();
   focus_left_by_show = focused ? focused : last_shown;
   if (focus_left_by_show == shown) focus_left_by_show = 0;
-  focus_left_at = std::chrono::steady_clock::now();
+  focus_left_at = native::milliseconds();
   last_shown = shown;
 }
 

@@ -1,7 +1,7 @@
 // Process-level basics: the module handle, the tick count and the thread's last error.
-#include <platform/win32.h>
+#include "sdl/native.h"
 
-#include <chrono>
+#include <platform/win32.h>
 
 namespace {
 DWORD last_error = 0;
@@ -15,10 +15,7 @@ HMODULE GetModuleHandleA(LPCSTR name) {
 }
 
 DWORD GetTickCount() {
-  // The monotonic clock counts from system start on Linux, as the tick count does.
-  auto since_boot = std::chrono::steady_clock::now().time_since_epoch();
-  return static_cast<DWORD>(
-      std::chrono::duration_cast<std::chrono::milliseconds>(since_boot).count());
+  return orvex::platform::native::milliseconds();
 }
 
 DWORD GetLastError() {

@@ -12,8 +12,13 @@ namespace orvex::platform {
 
 namespace {
 
+struct QueuedInput {
+  MSG msg;
+  bool awaits_capture = false; // see post_release_awaiting_capture
+};
+
 std::deque<MSG> posted;
-std::deque<MSG> input;
+std::deque<QueuedInput> input;
 bool quit_pending = false;
 int quit_code = 0;
 DWORD last_message_time = 0;
@@ -39,6 +44,37 @@ bool take_from(std::deque<MSG>& queue, HWND wnd, UINT lo, UINT hi, bool remove, 
   return false;
 }
 
+// Gives a release that waited for the capture its window; false when nothing holds the capture,
+// and the release is no message of the program's.
+bool assign_to_capture(QueuedInput& q) {
+  if (!q.awaits_capture) return true;
+  HWND holder = GetCapture();
+  if (!holder) return false;
+  POINT local = q.msg.pt;
+  ScreenToClient(holder, &local);
+  q.msg.hwnd = holder;
+  q.msg.lParam = MAKELPARAM(local.x, local.y);
+  q.awaits_capture = false;
+  return true;
+}
+
+bool take_input(HWND wnd, UINT lo, UINT hi, bool remove, MSG* out) {
+  for (auto it = input.begin(); it != input.end();) {
+    if (!assign_to_capture(*it)) {
+      it = input.erase(it);
+      continue;
+    }
+    if (!matches(it->msg, wnd, lo, hi)) {
+      ++it;
+      continue;
+    }
+    *out = it->msg;
+    if (remove) input.erase(it);
+    return true;
+  }
+  return false;
+}
+
 void stamp(MSG* msg) {
   msg->time = GetTickCount();
   msg->pt = last_cursor_position();
@@ -54,7 +90,7 @@ bool peek(MSG* out, HWND wnd, UINT lo, UINT hi, bool remove, bool drain_native) 
     if (remove) quit_pending = false;
     return true;
   }
-  if (take_from(input, wnd, lo, hi, remove, out)) return true;
+  if (take_input(wnd, lo, hi, remove, out)) return true;
   if (lo == 0 || (WM_PAINT >= lo && WM_PAINT <= hi)) {
     if (HWND paint = next_window_to_paint(wnd == kThreadMessagesOnly ? 0 : wnd)) {
       if (wnd != kThreadMessagesOnly) {
@@ -74,17 +110,31 @@ bool peek(MSG* out, HWND wnd, UINT lo, UINT hi, bool remove, bool drain_native) 
 } // namespace
 
 void post_input_message(const MSG& msg) {
-  if (msg.message == WM_MOUSEMOVE && !input.empty() && input.back().message == WM_MOUSEMOVE &&
-      input.back().hwnd == msg.hwnd) {
-    input.back() = msg;
+  if (msg.message == WM_MOUSEMOVE && !input.empty() && !input.back().awaits_capture &&
+      input.back().msg.message == WM_MOUSEMOVE && input.back().msg.hwnd == msg.hwnd) {
+    input.back().msg = msg;
     return;
   }
-  input.push_back(msg);
+  input.push_back({msg, false});
+}
+
+void post_release_awaiting_capture(const MSG& msg) {
+  input.push_back({msg, true});
+}
+
+bool input_waiting(HWND top, UINT message) {
+  for (const QueuedInput& q : input)
+    if (q.msg.message == message && top_level_of(q.msg.hwnd) == top) return true;
+  return false;
+}
+
+std::size_t posted_message_count() {
+  return posted.size();
 }
 
 void forget_window_messages(HWND wnd) {
   std::erase_if(posted, [wnd](const MSG& m) { return m.hwnd == wnd; });
-  std::erase_if(input, [wnd](const MSG& m) { return m.hwnd == wnd; });
+  std::erase_if(input, [wnd](const QueuedInput& q) { return q.msg.hwnd == wnd; });
 }
 
 } // namespace orvex::platform

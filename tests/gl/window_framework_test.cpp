@@ -1,6 +1,7 @@
 // The framework's window layer on the real platform layer: the main window and its context,
 // the message pump, and the window procedure's lifecycle, key, button and frame-rate rows,
-// driven by SDL events where the input comes from the user.
+// driven by SDL events where the input comes from the user. The pump's and the frame-rate
+// timer's timing is tested on the null native side (tests/null).
 #include "gl/support/main_window.h"
 #include "gl/support/message_log.h"
 #include "gl/support/sdl_input.h"
@@ -22,7 +23,6 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -121,20 +121,6 @@ TEST(MessagePump, TakesOneMessagePerCall) {
   }
   MSG waiting;
   EXPECT_FALSE(PeekMessageA(&waiting, 0, 0, 0, PM_NOREMOVE));
-}
-
-TEST(MessagePump, ReturnsAtOnceWhenNothingWaits) {
-  OPENMAINWINDOW();
-  // A blocking wait would last until this timer expires.
-  ASSERT_TRUE(SetTimer(HWINDOW, 99, 10000, nullptr));
-  MSG_ = MSG{HWINDOW, WM_USER + 77, 1, 2, 3, {4, 5}};
-  auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < 100; ++i) SETGLMSG();
-  auto elapsed = std::chrono::steady_clock::now() - start;
-  EXPECT_LT(elapsed, std::chrono::seconds(1));
-  EXPECT_EQ(MSG_.message, WM_USER + 77) << "SETGLMSG took " << MESSAGENAME(MSG_.message);
-  EXPECT_EQ(MSG_.wParam, 1u);
-  KillTimer(HWINDOW, 99);
 }
 
 TEST(WindowProcedure, EscapeEndsTheRunButKeepsTheWindow) {
@@ -416,43 +402,6 @@ TEST(WindowProcedure, RightReleaseAsksForTheMouseMenu) {
     EXPECT_EQ(menus, c.menus) << "SHOWMENUBAR " << c.menu_bar;
   }
   SHOWMENUBAR = false;
-}
-
-TEST(WindowProcedure, FrameRateTimerSetsTheTitle) {
-  OPENMAINWINDOW();
-  struct Case {
-    bool view_fps;
-    UINT_PTR timer;
-    std::int32_t frames;
-    const char* title;
-    std::int32_t count_after;
-  };
-  const Case cases[] = {
-      {true, FPS_TIMER, 300, "Reflection map - FPS [60]", 0},
-      {true, FPS_TIMER, 2, "Reflection map - FPS [1]", 0},
-      {true, FPS_TIMER, 7, "Reflection map - FPS [1]", 0},
-      {true, FPS_TIMER, 13, "Reflection map - FPS [3]", 0},
-      {true, 2, 300, "Reflection map", 300},
-      {false, FPS_TIMER, 300, "Reflection map", 300},
-  };
-  for (const Case& c : cases) {
-    SetWindowTextA(HWINDOW, "Reflection map");
-    VIEWFPS = c.view_fps;
-    FORCEFPS = 1;
-    FPSCOUNT = c.frames;
-    ASSERT_TRUE(SetTimer(HWINDOW, c.timer, 20, nullptr));
-    SDL_Delay(40);
-    MSG waiting;
-    ASSERT_TRUE(PeekMessageA(&waiting, 0, 0, 0, PM_NOREMOVE));
-    EXPECT_EQ(waiting.message, WM_TIMER);
-    SETGLMSG();
-    KillTimer(HWINDOW, c.timer);
-    std::string inputs = "VIEWFPS " + std::to_string(c.view_fps) + ", timer " +
-                         std::to_string(c.timer) + ", " + std::to_string(c.frames) + " frames";
-    EXPECT_EQ(window_title(HWINDOW), c.title) << inputs;
-    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(NATIVEID(HWINDOW))), c.title) << inputs;
-    EXPECT_EQ(FPSCOUNT, c.count_after) << inputs;
-  }
 }
 
 } // namespace

@@ -1,13 +1,11 @@
-// Mouse messages made from SDL mouse events: coalescing of moves, key flags, routing to child
+// Mouse messages made from native mouse events: coalescing of moves, key flags, routing to child
 // windows, and capture.
 #include "gl/support/message_log.h"
-#include "gl/support/sdl_input.h"
+#include "null/support/native_input.h"
 
 #include <platform/win32.h>
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <functional>
 #include <string>
@@ -21,7 +19,7 @@ constexpr DWORD kTopLevel = WS_POPUP | WS_CAPTION | WS_VISIBLE;
 struct Mouse {
   enum Kind { Move, Down, Up, Wheel } kind;
   int x, y;
-  Uint8 button = SDL_BUTTON_LEFT;
+  int which = button::Left;
 };
 
 std::string describe(const std::vector<Mouse>& events) {
@@ -33,7 +31,7 @@ std::string describe(const std::vector<Mouse>& events) {
       continue;
     }
     text += m.kind == Mouse::Move ? "move" : m.kind == Mouse::Down ? "down" : "up";
-    if (m.kind != Mouse::Move) text += m.button == SDL_BUTTON_LEFT ? " left" : " right";
+    if (m.kind != Mouse::Move) text += m.which == button::Left ? " left" : " right";
     text += " (" + std::to_string(m.x) + ", " + std::to_string(m.y) + ")";
   }
   return text;
@@ -46,11 +44,11 @@ void push(HWND wnd, const std::vector<Mouse>& events) {
     else if (m.kind == Mouse::Move)
       PUSHMOTION(wnd, m.x, m.y);
     else
-      PUSHBUTTON(wnd, m.button, m.kind == Mouse::Down, m.x, m.y);
+      PUSHBUTTON(wnd, m.which, m.kind == Mouse::Down, m.x, m.y);
   }
 }
 
-TEST(MouseInput, SdlMouseEventsBecomeMouseMessages) {
+TEST(MouseInput, NativeMouseEventsBecomeMouseMessages) {
   HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
   ASSERT_TRUE(wnd);
   struct Case {
@@ -78,7 +76,7 @@ TEST(MouseInput, SdlMouseEventsBecomeMouseMessages) {
         {WM_MOUSEMOVE, Came::Posted, MK_LBUTTON, MAKELPARAM(7, 9)},
         {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(7, 9)}}},
       // The default handling of a right release asks for the context menu at the screen point.
-      {{{Mouse::Down, 40, 50, SDL_BUTTON_RIGHT}, {Mouse::Up, 40, 50, SDL_BUTTON_RIGHT}},
+      {{{Mouse::Down, 40, 50, button::Right}, {Mouse::Up, 40, 50, button::Right}},
        {{WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(40, 50)},
         {WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(40, 50)},
         {WM_CONTEXTMENU, Came::Default, wnd, MAKELPARAM(40, 50)}}},
@@ -87,7 +85,7 @@ TEST(MouseInput, SdlMouseEventsBecomeMouseMessages) {
        {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(15, 20)},
         {WM_MOUSEWHEEL, Came::Posted, WPARAM{120} << 16, MAKELPARAM(15, 20)},
         {WM_MOUSEWHEEL, Came::Posted, WPARAM{static_cast<WORD>(-240)} << 16, MAKELPARAM(15, 20)}}},
-      {{{Mouse::Down, 1, 2, SDL_BUTTON_MIDDLE}, {Mouse::Up, 1, 2, SDL_BUTTON_MIDDLE}},
+      {{{Mouse::Down, 1, 2, button::Middle}, {Mouse::Up, 1, 2, button::Middle}},
        {{WM_MBUTTONDOWN, Came::Posted, MK_MBUTTON, MAKELPARAM(1, 2)},
         {WM_MBUTTONUP, Came::Posted, 0, MAKELPARAM(1, 2)}}},
   };
@@ -126,8 +124,8 @@ TEST(MouseInput, ChildWindowsGetTheMessagesOverThem) {
   PUMPMESSAGES();
   CLEARLOG();
   PUSHMOTION(top, 35, 50);
-  PUSHBUTTON(top, SDL_BUTTON_LEFT, true, 35, 50);
-  PUSHBUTTON(top, SDL_BUTTON_LEFT, false, 210, 20);
+  PUSHBUTTON(top, button::Left, true, 35, 50);
+  PUSHBUTTON(top, button::Left, false, 210, 20);
   PUMPMESSAGES();
   EXPECT_TRUE(SAMEMESSAGES("move (35, 50), left down (35, 50) over the child; left up (210, 20) "
                            "over a hidden child",
@@ -155,14 +153,14 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
        [&] {
          EXPECT_EQ(SetCapture(wnd), 0u);
          PUSHMOTION(wnd, -20, 30);
-         PUSHBUTTON(wnd, SDL_BUTTON_LEFT, true, 900, -5);
+         PUSHBUTTON(wnd, button::Left, true, 900, -5);
        },
        {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(-20, 30), wnd},
         {WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(900, -5), wnd}}},
       {"capture moves to the other window",
        [&] {
          EXPECT_EQ(SetCapture(other), wnd);
-         PUSHBUTTON(wnd, SDL_BUTTON_LEFT, false, 10, 20);
+         PUSHBUTTON(wnd, button::Left, false, 10, 20);
        },
        {{WM_CAPTURECHANGED, Came::Sent, 0, static_cast<LPARAM>(other), wnd},
         {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(10 - 400, 20), other}}},
@@ -190,6 +188,76 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
   }
 }
 
+// A press and its release outside the window come before the program has taken the press:
+// the release is the window's if handling the press takes the capture, as Win32 decides where
+// mouse input goes only when the program takes it; without a capture it goes elsewhere.
+TEST(MouseInput, ReleaseBeforeThePressIsTakenFollowsTheCaptureTheHandlingTakes) {
+  struct Case {
+    const char* handling;
+    bool captures;
+    std::vector<ExpectedMessage> expected;
+  };
+  for (const Case& c : {
+           Case{"the press takes the capture",
+                true,
+                {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60)},
+                 {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(-30, 400)}}},
+           Case{"the press takes no capture",
+                false,
+                {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60)}}},
+       }) {
+    HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+    ASSERT_TRUE(wnd);
+    PUMPMESSAGES();
+    SETREPLY([&c](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+      if (message == WM_LBUTTONDOWN && c.captures) SetCapture(w);
+      if (message == WM_LBUTTONUP) ReleaseCapture();
+      return std::nullopt;
+    });
+    CLEARLOG();
+    PUSHBUTTON(wnd, button::Left, true, 50, 60);
+    PUSHMOTION(wnd, -30, 400);
+    PUSHBUTTON(wnd, button::Left, false, -30, 400);
+    PUMPMESSAGES();
+    SETREPLY(nullptr);
+    EXPECT_TRUE(SAMEMESSAGES(
+        std::string("left down (50, 60), move and up at (-30, 400), one turn; ") + c.handling,
+        c.expected, WITHOUT(MESSAGELOG(), {WM_PAINT, WM_CAPTURECHANGED, WM_MOUSEMOVE})));
+    EXPECT_EQ(GetCapture(), 0u) << c.handling;
+    DestroyWindow(wnd);
+  }
+}
+
+// A button released over no window of the program (the window it was pressed in is gone) is
+// up: a move over another window later does not end it a second time.
+TEST(MouseInput, ReleaseAfterTheWindowIsGoneEndsTheDragThere) {
+  HWND first = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(first);
+  platform::native::WindowId gone = NATIVEID(first);
+  PUMPMESSAGES();
+  PUSHBUTTON(first, button::Left, true, 50, 60);
+  PUMPMESSAGES();
+  DestroyWindow(first);
+  platform::native::Event release{};
+  release.type = platform::native::Event::Type::ButtonUp;
+  release.window = gone;
+  release.button = button::Left;
+  PUSHRELEASEDELSEWHERE(button::Left);
+  platform::null_native::push_event(release);
+  PUMPMESSAGES();
+
+  HWND second = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(second);
+  PUMPMESSAGES();
+  CLEARLOG();
+  PUSHMOTION(second, 30, 40);
+  PUMPMESSAGES();
+  EXPECT_TRUE(SAMEMESSAGES("left down in a window, window destroyed, left up over it; a move "
+                           "over another window",
+                           {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), second}},
+                           WITHOUT(MESSAGELOG(), {WM_PAINT})));
+}
+
 // Focus loss in the middle of a drag: WM_CANCELMODE, whose default handling releases the
 // capture, then the button-up of the held button; a move showing a button up that was
 // released elsewhere ends it first, where that move is.
@@ -205,7 +273,7 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
   const Step steps[] = {
       {"left down (50, 60), captured",
        [&] {
-         PUSHBUTTON(wnd, SDL_BUTTON_LEFT, true, 50, 60);
+         PUSHBUTTON(wnd, button::Left, true, 50, 60);
          SetCapture(wnd);
        },
        {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60), wnd}}},
@@ -216,16 +284,16 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
         {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(50, 60), wnd}}},
       {"the release reaches nobody; a move",
        [&] {
-         PUSHRELEASEDELSEWHERE(SDL_BUTTON_LEFT);
+         PUSHRELEASEDELSEWHERE(button::Left);
          PUSHMOTION(wnd, 70, 80);
        },
        {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(70, 80), wnd}}},
       {"right down (10, 20), no capture",
-       [&] { PUSHBUTTON(wnd, SDL_BUTTON_RIGHT, true, 10, 20); },
+       [&] { PUSHBUTTON(wnd, button::Right, true, 10, 20); },
        {{WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(10, 20), wnd}}},
       {"released elsewhere; the next move shows it up",
        [&] {
-         PUSHRELEASEDELSEWHERE(SDL_BUTTON_RIGHT);
+         PUSHRELEASEDELSEWHERE(button::Right);
          PUSHMOTION(wnd, 30, 40);
        },
        {{WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(30, 40), wnd},

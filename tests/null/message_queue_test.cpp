@@ -1,6 +1,6 @@
 // The queue's retrieval order, looking without removing, timers and the posted-message limit.
 #include "gl/support/message_log.h"
-#include "gl/support/sdl_input.h"
+#include "null/support/native_input.h"
 
 #include "message_queue.h"
 
@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -33,9 +31,9 @@ TEST(MessageQueue, RetrievalOrderIsPostedQuitInputPaintTimer) {
   HWND wnd = quiet_window();
   constexpr UINT kPeriod = 200;
   ASSERT_TRUE(SetTimer(wnd, 7, kPeriod, nullptr));
-  SDL_Delay(5 * kPeriod + 50); // five periods missed
+  ADVANCECLOCK(5 * kPeriod + 50); // five periods missed
   InvalidateRect(wnd, nullptr, FALSE);
-  PUSHKEY(wnd, SDL_SCANCODE_A, true);
+  PUSHKEY(wnd, key::A, true);
   PostMessageA(wnd, WM_USER + 1, 1, 0);
   PostMessageA(wnd, WM_USER + 2, 2, 0);
   PostQuitMessage(5);
@@ -68,7 +66,7 @@ TEST(MessageQueue, TimerGivesOneMessageHoweverManyPeriodsPassed) {
   constexpr UINT kPeriod = 100;
   ASSERT_TRUE(SetTimer(wnd, 1, kPeriod, nullptr));
   ASSERT_TRUE(SetTimer(wnd, 2, kPeriod, nullptr));
-  SDL_Delay(10 * kPeriod);
+  ADVANCECLOCK(10 * kPeriod);
   PUMPMESSAGES();
   EXPECT_TRUE(SAMEMESSAGES("timers 1 and 2, ten periods each",
                            {{WM_TIMER, Came::Posted, 1, 0}, {WM_TIMER, Came::Posted, 2, 0}},
@@ -76,7 +74,7 @@ TEST(MessageQueue, TimerGivesOneMessageHoweverManyPeriodsPassed) {
 
   CLEARLOG();
   KillTimer(wnd, 1);
-  SDL_Delay(2 * kPeriod);
+  ADVANCECLOCK(2 * kPeriod);
   PUMPMESSAGES();
   EXPECT_TRUE(SAMEMESSAGES("timer 1 killed, two more periods", {{WM_TIMER, Came::Posted, 2, 0}},
                            MESSAGELOG()));
@@ -94,12 +92,12 @@ TEST(MessageQueue, PeekWithoutRemovingLeavesTheMessage) {
   const Case cases[] = {
       {"posted", [&] { PostMessageA(wnd, WM_USER, 1, 2); }, WM_USER, false},
       {"quit", [] { PostQuitMessage(3); }, WM_QUIT, false},
-      {"input", [&] { PUSHKEY(wnd, SDL_SCANCODE_B, true); }, WM_KEYDOWN, false},
+      {"input", [&] { PUSHKEY(wnd, key::B, true); }, WM_KEYDOWN, false},
       {"paint", [&] { InvalidateRect(wnd, nullptr, FALSE); }, WM_PAINT, true},
       {"timer",
        [&] {
          SetTimer(wnd, 4, 500, nullptr);
-         SDL_Delay(550);
+         ADVANCECLOCK(550);
        },
        WM_TIMER, false},
   };
@@ -127,13 +125,12 @@ TEST(MessageQueue, GetMessageWaitsForTheNextTimer) {
   HWND wnd = quiet_window();
   ASSERT_TRUE(SetTimer(wnd, 3, 100, nullptr));
   MSG msg{};
-  auto start = std::chrono::steady_clock::now();
+  std::uint32_t start = platform::null_native::clock();
   EXPECT_EQ(GetMessageA(&msg, 0, 0, 0), TRUE);
-  auto waited = std::chrono::steady_clock::now() - start;
+  std::uint32_t waited = platform::null_native::clock() - start;
   EXPECT_EQ(msg.message, WM_TIMER);
   EXPECT_EQ(msg.wParam, 3u);
-  EXPECT_GE(waited, std::chrono::milliseconds(90));
-  EXPECT_LT(waited, std::chrono::seconds(2));
+  EXPECT_EQ(waited, 100u) << "the wait ends when the timer is due, not before or after";
   KillTimer(wnd, 3);
 
   HWND gone = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 10, 10);

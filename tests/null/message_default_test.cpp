@@ -1,6 +1,6 @@
 // DefWindowProcA's answers, seen as the messages that follow from them.
 #include "gl/support/message_log.h"
-#include "gl/support/sdl_input.h"
+#include "null/support/native_input.h"
 
 #include <platform/win32.h>
 
@@ -149,8 +149,8 @@ TEST(DefaultProcedure, PaintValidatesTheWindowItPaints) {
 
 TEST(DefaultProcedure, AltF4FromTheKeyboardClosesTheTopLevelWindow) {
   Windows w = make_windows();
-  PUSHKEY(w.top, SDL_SCANCODE_LALT, true, KMOD_LALT);
-  PUSHKEY(w.top, SDL_SCANCODE_F4, true, KMOD_LALT);
+  PUSHKEY(w.top, key::LeftAlt, true, mods::Alt);
+  PUSHKEY(w.top, key::F4, true, mods::Alt);
   PUMPMESSAGES();
   const std::vector<ExpectedMessage> expected = {
       {WM_SYSKEYDOWN, Came::Posted, VK_MENU, kAltBit | 0x00380001, w.top},
@@ -162,7 +162,7 @@ TEST(DefaultProcedure, AltF4FromTheKeyboardClosesTheTopLevelWindow) {
       {WM_NCDESTROY, Came::Default, 0, 0, w.child},
       {WM_NCDESTROY, Came::Default, 0, 0, w.top},
   };
-  EXPECT_TRUE(SAMEMESSAGES("SDL: left Alt down, F4 down with Alt held", expected, MESSAGELOG()));
+  EXPECT_TRUE(SAMEMESSAGES("native: left Alt down, F4 down with Alt held", expected, MESSAGELOG()));
   EXPECT_FALSE(IsWindow(w.top));
 }
 

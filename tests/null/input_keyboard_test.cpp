@@ -1,14 +1,13 @@
-// Key messages made from SDL key events: virtual-key codes, the lParam bits, system keys and
+// Key messages made from native key events: virtual-key codes, the lParam bits, system keys and
 // the characters TranslateMessage posts.
 #include "gl/support/message_log.h"
-#include "gl/support/sdl_input.h"
+#include "null/support/native_input.h"
 
 #include <platform/win32.h>
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,24 +24,36 @@ constexpr LPARAM key_bits(int scan, bool extended, bool alt, bool was_down, bool
 }
 
 struct Key {
-  SDL_Scancode key;
+  int key;
   bool down;
-  Uint16 modifiers = KMOD_NONE;
+  std::uint16_t modifiers = 0;
   bool repeat = false;
 };
+
+const char* key_name(int usage) {
+  switch (usage) {
+  case key::A: return "A";
+  case key::LeftShift: return "Left Shift";
+  case key::LeftAlt: return "Left Alt";
+  case key::F10: return "F10";
+  case key::Right: return "Right";
+  case key::Escape: return "Escape";
+  default: return "?";
+  }
+}
 
 std::string describe(const std::vector<Key>& keys) {
   std::string text;
   for (const Key& k : keys) {
     if (!text.empty()) text += ", ";
-    text += SDL_GetScancodeName(k.key);
+    text += key_name(k.key);
     text += k.down ? (k.repeat ? " repeat" : " down") : " up";
     if (k.modifiers) text += " (modifiers " + std::to_string(k.modifiers) + ")";
   }
   return text;
 }
 
-TEST(KeyboardInput, SdlKeyEventsBecomeKeyMessages) {
+TEST(KeyboardInput, NativeKeyEventsBecomeKeyMessages) {
   constexpr int kA = 0x1E, kShift = 0x2A, kAlt = 0x38, kF10 = 0x44, kRight = 0x4D, kEsc = 0x01;
   const LPARAM a_down = key_bits(kA, false, false, false, false);
   const LPARAM a_repeat = key_bits(kA, false, false, true, false);
@@ -52,34 +63,34 @@ TEST(KeyboardInput, SdlKeyEventsBecomeKeyMessages) {
     std::vector<ExpectedMessage> expected;
   };
   const Case cases[] = {
-      {{{SDL_SCANCODE_A, true}, {SDL_SCANCODE_A, false}},
+      {{{key::A, true}, {key::A, false}},
        {{WM_KEYDOWN, Came::Posted, 'A', a_down},
         {WM_CHAR, Came::Posted, 'a', a_down},
         {WM_KEYUP, Came::Posted, 'A', a_up}}},
-      {{{SDL_SCANCODE_A, true}, {SDL_SCANCODE_A, true, KMOD_NONE, true}, {SDL_SCANCODE_A, false}},
+      {{{key::A, true}, {key::A, true, 0, true}, {key::A, false}},
        {{WM_KEYDOWN, Came::Posted, 'A', a_down},
         {WM_CHAR, Came::Posted, 'a', a_down},
         {WM_KEYDOWN, Came::Posted, 'A', a_repeat},
         {WM_CHAR, Came::Posted, 'a', a_repeat},
         {WM_KEYUP, Came::Posted, 'A', a_up}}},
-      {{{SDL_SCANCODE_LSHIFT, true, KMOD_LSHIFT},
-        {SDL_SCANCODE_A, true, KMOD_LSHIFT},
-        {SDL_SCANCODE_A, false, KMOD_LSHIFT},
-        {SDL_SCANCODE_LSHIFT, false}},
+      {{{key::LeftShift, true, mods::Shift},
+        {key::A, true, mods::Shift},
+        {key::A, false, mods::Shift},
+        {key::LeftShift, false}},
        {{WM_KEYDOWN, Came::Posted, VK_SHIFT, key_bits(kShift, false, false, false, false)},
         {WM_KEYDOWN, Came::Posted, 'A', a_down},
         {WM_CHAR, Came::Posted, 'A', a_down},
         {WM_KEYUP, Came::Posted, 'A', a_up},
         {WM_KEYUP, Came::Posted, VK_SHIFT, key_bits(kShift, false, false, true, true)}}},
       // Typed faster than the queue is read: each press keeps the character of its own moment.
-      {{{SDL_SCANCODE_A, true},
-        {SDL_SCANCODE_A, false},
-        {SDL_SCANCODE_LSHIFT, true, KMOD_LSHIFT},
-        {SDL_SCANCODE_A, true, KMOD_LSHIFT},
-        {SDL_SCANCODE_A, false, KMOD_LSHIFT},
-        {SDL_SCANCODE_LSHIFT, false},
-        {SDL_SCANCODE_A, true},
-        {SDL_SCANCODE_A, false}},
+      {{{key::A, true},
+        {key::A, false},
+        {key::LeftShift, true, mods::Shift},
+        {key::A, true, mods::Shift},
+        {key::A, false, mods::Shift},
+        {key::LeftShift, false},
+        {key::A, true},
+        {key::A, false}},
        {{WM_KEYDOWN, Came::Posted, 'A', a_down},
         {WM_CHAR, Came::Posted, 'a', a_down},
         {WM_KEYUP, Came::Posted, 'A', a_up},
@@ -91,20 +102,18 @@ TEST(KeyboardInput, SdlKeyEventsBecomeKeyMessages) {
         {WM_KEYDOWN, Came::Posted, 'A', a_down},
         {WM_CHAR, Came::Posted, 'a', a_down},
         {WM_KEYUP, Came::Posted, 'A', a_up}}},
-      {{{SDL_SCANCODE_LALT, true, KMOD_LALT},
-        {SDL_SCANCODE_A, true, KMOD_LALT},
-        {SDL_SCANCODE_A, false, KMOD_LALT}},
+      {{{key::LeftAlt, true, mods::Alt}, {key::A, true, mods::Alt}, {key::A, false, mods::Alt}},
        {{WM_SYSKEYDOWN, Came::Posted, VK_MENU, key_bits(kAlt, false, true, false, false)},
         {WM_SYSKEYDOWN, Came::Posted, 'A', key_bits(kA, false, true, false, false)},
         {WM_SYSCHAR, Came::Posted, 'a', key_bits(kA, false, true, false, false)},
         {WM_SYSKEYUP, Came::Posted, 'A', key_bits(kA, false, true, true, true)}}},
-      {{{SDL_SCANCODE_F10, true}, {SDL_SCANCODE_F10, false}},
+      {{{key::F10, true}, {key::F10, false}},
        {{WM_SYSKEYDOWN, Came::Posted, VK_F10, key_bits(kF10, false, false, false, false)},
         {WM_SYSKEYUP, Came::Posted, VK_F10, key_bits(kF10, false, false, true, true)}}},
-      {{{SDL_SCANCODE_RIGHT, true}, {SDL_SCANCODE_RIGHT, false}},
+      {{{key::Right, true}, {key::Right, false}},
        {{WM_KEYDOWN, Came::Posted, VK_RIGHT, key_bits(kRight, true, false, false, false)},
         {WM_KEYUP, Came::Posted, VK_RIGHT, key_bits(kRight, true, false, true, true)}}},
-      {{{SDL_SCANCODE_ESCAPE, true}, {SDL_SCANCODE_ESCAPE, false}},
+      {{{key::Escape, true}, {key::Escape, false}},
        {{WM_KEYDOWN, Came::Posted, VK_ESCAPE, key_bits(kEsc, false, false, false, false)},
         {WM_CHAR, Came::Posted, 0x1B, key_bits(kEsc, false, false, false, false)},
         {WM_KEYUP, Came::Posted, VK_ESCAPE, key_bits(kEsc, false, false, true, true)}}},

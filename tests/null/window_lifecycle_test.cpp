@@ -1,15 +1,13 @@
 // Window creation and destruction as message sequences, the native close request, and calls
 // on handles that are no longer live.
 #include "gl/support/message_log.h"
-#include "gl/support/sdl_input.h"
+#include "null/support/native_input.h"
 
 #include "window.h"
 
 #include <platform/win32.h>
 
 #include <gtest/gtest.h>
-
-#include <SDL.h>
 
 #include <functional>
 #include <string>
@@ -19,6 +17,11 @@ namespace orvex::test {
 namespace {
 
 constexpr DWORD kTopLevel = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+
+bool native_window_closed(platform::native::WindowId native) {
+  const platform::null_native::WindowState* w = platform::null_native::window_state(native);
+  return w && w->destroyed;
+}
 
 TEST(WindowLifecycle, CreationSendsNcCreateThenCreateThenShow) {
   HWND parent = CREATELOGGEDWINDOW(kTopLevel | WS_VISIBLE, 0, 0, 400, 300);
@@ -92,7 +95,7 @@ TEST(WindowLifecycle, CreationRefusedByTheProcedureYieldsNoWindow) {
     EXPECT_TRUE(SAMEMESSAGES(c.name, c.expected, MESSAGELOG()));
     EXPECT_FALSE(IsWindow(seen)) << c.name;
     ASSERT_NE(native, 0u) << c.name;
-    EXPECT_EQ(SDL_GetWindowFromID(native), nullptr) << c.name << ": the SDL window stays open";
+    EXPECT_TRUE(native_window_closed(native)) << c.name << ": the native window stays open";
   }
 }
 
@@ -101,7 +104,7 @@ TEST(WindowLifecycle, DestroyGoesParentFirstThenChildrenFirst) {
   HWND child = CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 10, 10, 200, 200, parent);
   HWND grandchild = CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 5, 5, 50, 50, child);
   ASSERT_TRUE(parent && child && grandchild);
-  Uint32 native = NATIVEID(parent);
+  platform::native::WindowId native = NATIVEID(parent);
   SetCapture(grandchild);
   PUMPMESSAGES();
   CLEARLOG();
@@ -120,7 +123,7 @@ TEST(WindowLifecycle, DestroyGoesParentFirstThenChildrenFirst) {
   EXPECT_FALSE(IsWindow(child));
   EXPECT_FALSE(IsWindow(grandchild));
   EXPECT_EQ(GetCapture(), 0u);
-  EXPECT_EQ(SDL_GetWindowFromID(native), nullptr);
+  EXPECT_TRUE(native_window_closed(native));
   CLEARLOG();
   EXPECT_EQ(PUMPMESSAGES(), 0) << "messages left for destroyed windows";
 }
@@ -156,7 +159,7 @@ TEST(WindowLifecycle, NativeCloseRequestPostsTheCloseCommand) {
     PUMPMESSAGES();
     SETREPLY(nullptr);
     EXPECT_TRUE(
-        SAMEMESSAGES(std::string("SDL_WINDOWEVENT_CLOSE, ") + c.name, c.expected, MESSAGELOG()));
+        SAMEMESSAGES(std::string("native close request, ") + c.name, c.expected, MESSAGELOG()));
     EXPECT_EQ(IsWindow(wnd), c.procedure_keeps_the_window ? TRUE : FALSE) << c.name;
     DestroyWindow(wnd);
   }

@@ -1,0 +1,123 @@
+#include "null/support/native_input.h"
+
+#include "window.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+
+namespace {
+
+using platform::native::Event;
+
+std::uint32_t held_buttons = 0; // bit 0 left, 1 middle, 2 right
+int pointer_x = 0, pointer_y = 0;
+
+void push(Event e) {
+  e.time = platform::null_native::clock();
+  platform::null_native::push_event(e);
+}
+
+// What the US layout types with a key and the modifiers held: letters, digits and the keys
+// that type control characters; 0 for the rest.
+int typed_character(int key, std::uint16_t modifiers) {
+  bool shift = (modifiers & mods::Shift) != 0, caps = (modifiers & mods::CapsLock) != 0;
+  if (key >= 0x04 && key <= 0x1D) {
+    int letter = key - 0x04;
+    if (modifiers & mods::Control) return letter + 1;
+    return (shift != caps ? 'A' : 'a') + letter;
+  }
+  if (modifiers & mods::Control) return 0;
+  if (key >= 0x1E && key <= 0x27) {
+    static const char plain[] = "1234567890", shifted[] = "!@#$%^&*()";
+    return (shift ? shifted : plain)[key - 0x1E];
+  }
+  switch (key) {
+  case 0x28: return '\r';
+  case 0x29: return 0x1B;
+  case 0x2A: return 0x08;
+  case 0x2B: return '\t';
+  case 0x2C: return ' ';
+  default: return 0;
+  }
+}
+
+std::uint32_t bit_of(int which) {
+  return 1u << (which - 1);
+}
+
+} // namespace
+
+platform::native::WindowId NATIVEID(HWND wnd) {
+  platform::Window* w = platform::lookup_window(wnd);
+  EXPECT_TRUE(w && w->native) << "no native window behind " << wnd;
+  return w ? w->native : 0;
+}
+
+void PUSHKEY(HWND wnd, int key, bool down, std::uint16_t modifiers, bool repeat) {
+  Event e{};
+  e.type = down ? Event::Type::KeyDown : Event::Type::KeyUp;
+  e.window = NATIVEID(wnd);
+  e.scancode = key;
+  e.character = typed_character(key, modifiers);
+  e.repeat = repeat;
+  e.modifiers = modifiers;
+  push(e);
+}
+
+void PUSHMOTION(HWND wnd, int x, int y) {
+  Event e{};
+  e.type = Event::Type::MouseMove;
+  e.window = NATIVEID(wnd);
+  e.x = pointer_x = x;
+  e.y = pointer_y = y;
+  e.buttons = held_buttons;
+  push(e);
+}
+
+void PUSHBUTTON(HWND wnd, int which, bool down, int x, int y) {
+  held_buttons = down ? (held_buttons | bit_of(which)) : (held_buttons & ~bit_of(which));
+  Event e{};
+  e.type = down ? Event::Type::ButtonDown : Event::Type::ButtonUp;
+  e.window = NATIVEID(wnd);
+  e.button = which;
+  e.x = pointer_x = x;
+  e.y = pointer_y = y;
+  e.buttons = held_buttons;
+  push(e);
+}
+
+void PUSHWHEEL(HWND wnd, int steps) {
+  Event e{};
+  e.type = Event::Type::Wheel;
+  e.window = NATIVEID(wnd);
+  e.wheel = steps;
+  e.x = pointer_x;
+  e.y = pointer_y;
+  e.buttons = held_buttons;
+  push(e);
+}
+
+void PUSHRELEASEDELSEWHERE(int which) {
+  held_buttons &= ~bit_of(which);
+}
+
+void PUSHFOCUSLOST(HWND wnd) {
+  Event e{};
+  e.type = Event::Type::FocusLost;
+  e.window = NATIVEID(wnd);
+  push(e);
+}
+
+void PUSHCLOSE(HWND wnd) {
+  Event e{};
+  e.type = Event::Type::CloseRequest;
+  e.window = NATIVEID(wnd);
+  push(e);
+}
+
+void ADVANCECLOCK(std::uint32_t ms) {
+  platform::null_native::advance_clock(ms);
+}
+
+} // namespace orvex::test
