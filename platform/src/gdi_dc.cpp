@@ -13,7 +13,7 @@ namespace orvex::platform {
 
 namespace {
 
-using DcTable = HandleTable<DeviceContext, HandleKind::DeviceContext>;
+using DcTable = HandleTable<DeviceContext, HDC>;
 
 DcTable& dcs() {
   static DcTable table;
@@ -32,13 +32,14 @@ HDC add_dc(DcKind kind, HWND wnd, bool painting) {
 
 // Puts a bitmap into a memory DC and returns the one it replaces (the stock one for 0).
 HGDIOBJ select_bitmap(HDC handle, DeviceContext& dc, HBITMAP bitmap_handle) {
-  if (dc.kind != DcKind::Memory) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (dc.kind != DcKind::Memory) return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   Bitmap* bitmap = lookup_bitmap(bitmap_handle);
-  if (!bitmap) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!bitmap) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   HBITMAP previous = dc.bitmap ? dc.bitmap : stock_bitmap();
   if (bitmap_handle == previous) return previous;
   // A bitmap lives in one DC at a time; the stock bitmap in any number of them.
-  if (!bitmap->stock && bitmap->selected_into) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (!bitmap->stock && bitmap->selected_into)
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   if (Bitmap* old = lookup_bitmap(dc.bitmap)) old->selected_into = 0;
   if (bitmap->stock) {
     dc.bitmap = 0;
@@ -77,7 +78,7 @@ using namespace orvex::platform;
 
 // A new memory DC holding the stock 1 x 1 bitmap; dc may be 0 (the screen) or any live DC.
 HDC CreateCompatibleDC(HDC dc) {
-  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   return add_dc(DcKind::Memory, 0, false);
 }
 
@@ -98,9 +99,10 @@ BOOL DeleteDC(HDC dc) {
 // this layer's DCs, so selecting them fails too.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
   DeviceContext* context = lookup_dc(dc);
-  if (!context) return SetLastError(ERROR_INVALID_HANDLE), 0;
-  if (handle_kind(obj) == HandleKind::Bitmap) return select_bitmap(dc, *context, obj);
-  return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (!context) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
+  if (handle_kind(obj) == HandleKind::Bitmap)
+    return select_bitmap(dc, *context, static_cast<HBITMAP>(obj));
+  return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
 }
 
 // The bitmap or palette selected into a DC (the stock ones when none was); 0 on failure.
@@ -108,19 +110,19 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
 // OBJ_PAL are answered.
 HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
   DeviceContext* context = lookup_dc(dc);
-  if (!context) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!context) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   switch (type) {
   case OBJ_BITMAP: return context->bitmap ? context->bitmap : stock_bitmap();
   case OBJ_PAL:
     return context->palette && lookup_palette(context->palette) ? context->palette
                                                                 : default_palette();
-  default: return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  default: return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   }
 }
 
 // A DC for drawing on the window's client area, or the screen for window 0; 0 on failure.
 HDC GetDC(HWND wnd) {
-  if (wnd && !window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (wnd && !window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   return create_window_dc(wnd, false);
 }
 

@@ -12,7 +12,7 @@ namespace orvex::platform {
 
 namespace {
 
-using PaletteTable = HandleTable<Palette, HandleKind::Palette>;
+using PaletteTable = HandleTable<Palette, HPALETTE>;
 
 PaletteTable& palettes() {
   static PaletteTable table;
@@ -91,7 +91,7 @@ using namespace orvex::platform;
 HPALETTE CreatePalette(const LOGPALETTE* logical) {
   if (!logical || logical->palVersion != 0x300 || logical->palNumEntries == 0 ||
       logical->palNumEntries > kMaxEntries)
-    return SetLastError(ERROR_INVALID_PARAMETER), 0;
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   auto palette = std::make_unique<Palette>();
   palette->entries.assign(logical->palPalEntry, logical->palPalEntry + logical->palNumEntries);
   return add_palette(std::move(palette));
@@ -100,7 +100,7 @@ HPALETTE CreatePalette(const LOGPALETTE* logical) {
 // A 256-entry palette: the 20 static colours at both ends, a 6 x 6 x 6 colour cube and a
 // ramp of 20 greys between them. dc may be 0 or any live DC.
 HPALETTE CreateHalftonePalette(HDC dc) {
-  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   auto palette = std::make_unique<Palette>();
   std::vector<PALETTEENTRY>& e = palette->entries;
   e.assign(std::begin(kStaticLow), std::end(kStaticLow));
@@ -122,7 +122,7 @@ HPALETTE CreateHalftonePalette(HDC dc) {
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
   DeviceContext* context = lookup_dc(dc);
   Palette* chosen = lookup_palette(palette);
-  if (!context || !chosen) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!context || !chosen) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   HPALETTE previous = effective_palette(*context);
   context->palette = chosen->stock ? 0 : palette;
   return previous;

@@ -403,7 +403,7 @@ void forget_window_input(HWND wnd) {
 using namespace orvex::platform;
 
 HWND SetCapture(HWND wnd) {
-  if (!window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (!window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   HWND previous = capture;
   capture = wnd;
   native::capture_mouse(true);

@@ -1,5 +1,6 @@
 // Mouse messages made from SDL mouse events: coalescing of moves, key flags, routing to child
 // windows, and capture.
+#include "framework/core/handle_value.h"
 #include "gl/support/message_log.h"
 #include "gl/support/sdl_input.h"
 
@@ -81,7 +82,7 @@ TEST(MouseInput, SdlMouseEventsBecomeMouseMessages) {
       {{{Mouse::Down, 40, 50, SDL_BUTTON_RIGHT}, {Mouse::Up, 40, 50, SDL_BUTTON_RIGHT}},
        {{WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(40, 50)},
         {WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(40, 50)},
-        {WM_CONTEXTMENU, Came::Default, wnd, MAKELPARAM(40, 50)}}},
+        {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(40, 50)}}},
       // The wheel carries its delta in the high word and the pointer's screen point.
       {{{Mouse::Move, 15, 20}, {Mouse::Wheel, 1, 0}, {Mouse::Wheel, -2, 0}},
        {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(15, 20)},
@@ -153,7 +154,7 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
       {"no capture: a move left of the window", [&] { PUSHMOTION(wnd, -20, 30); }, {}},
       {"SetCapture(window); moves left of and above the window",
        [&] {
-         EXPECT_EQ(SetCapture(wnd), 0u);
+         EXPECT_EQ(SetCapture(wnd), nullptr);
          PUSHMOTION(wnd, -20, 30);
          PUSHBUTTON(wnd, SDL_BUTTON_LEFT, true, 900, -5);
        },
@@ -176,7 +177,7 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
       {"ReleaseCapture; a move left of the window",
        [&] {
          EXPECT_TRUE(ReleaseCapture());
-         EXPECT_EQ(GetCapture(), 0u);
+         EXPECT_EQ(GetCapture(), nullptr);
          PUSHMOTION(wnd, -20, 30);
        },
        {{WM_CAPTURECHANGED, Came::Sent, 0, 0, child}}},
@@ -229,7 +230,7 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
          PUSHMOTION(wnd, 30, 40);
        },
        {{WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(30, 40), wnd},
-        {WM_CONTEXTMENU, Came::Default, wnd, MAKELPARAM(30, 40), wnd},
+        {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(30, 40), wnd},
         {WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), wnd}}},
   };
   for (const Step& s : steps) {
