@@ -8,18 +8,20 @@
 #include "framework/window/status_bar.h"
 #include "framework/window/window_procedure.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 
 namespace orvex {
 
 namespace {
 
 constexpr const char* kMainClass = "GLWindow";
-constexpr DWORD kWindowedStyle =
-    0x96CA0000; // popup, visible, clip, caption, system menu, minimise box
-constexpr DWORD kFullScreenStyle = 0x96880000; // popup, visible, clip, border, system menu
-constexpr DWORD kFixedPixelFormatFlags = 0x1067;
+constexpr DWORD kWindowedStyle = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                 WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kFullScreenStyle =
+    WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_BORDER | WS_SYSMENU;
+constexpr DWORD kFixedPixelFormatFlags = PFD_DOUBLEBUFFER | PFD_STEREO | PFD_DRAW_TO_WINDOW |
+                                         PFD_SUPPORT_OPENGL | PFD_GENERIC_FORMAT |
+                                         PFD_GENERIC_ACCELERATED;
 
 HCURSOR class_cursor() {
   static const LPCSTR kCursors[] = {IDC_ARROW,    IDC_IBEAM,  IDC_WAIT,        IDC_CROSS,
@@ -156,9 +158,7 @@ void DELETEOGLWINDOW() {
 }
 
 void THROWERROR(const char* PCERRORMESSAGE) {
-  MessageBoxA(0, PCERRORMESSAGE, "Error", MB_OK);
-  std::fflush(stdout);
-  std::exit(0);
+  FAILEDCHECK(PCERRORMESSAGE, EXIT_SETUP_ERROR);
 }
 
 } // namespace orvex

@@ -24,10 +24,6 @@ inline bool ACTIVE = false;
 // The application name; the caller's text, which must outlive the window.
 inline const char* SETTITLENAME = nullptr;
 
-} // namespace orvex
-
-namespace orvex {
-
 // Cursor kinds: the standard cursor each selects, or the file in CURSORFILE.
 constexpr std::int32_t ARROW = 1;
 constexpr std::int32_t IBEAM = 2;

@@ -32,7 +32,7 @@ bool is_child(const Window& w) {
 
 ChildSurface* surface_of(HWND wnd) {
   Window* w = lookup_window(wnd);
-  return w ? w->surface : nullptr;
+  return w ? w->surface.get() : nullptr;
 }
 
 // A rectangle in the top-level window's client coordinates.
@@ -273,7 +273,7 @@ void resize_child_surface(Window& w) {
   const int width = std::max(0, static_cast<int>(w.rect.right - w.rect.left));
   const int height = std::max(0, static_cast<int>(w.rect.bottom - w.rect.top));
   if (!w.surface) {
-    w.surface = new (std::nothrow) ChildSurface;
+    w.surface.reset(new (std::nothrow) ChildSurface);
     if (!w.surface) return;
   }
   ChildSurface& s = *w.surface;
@@ -297,15 +297,16 @@ void resize_child_surface(Window& w) {
   s.dirty = true;
 }
 
-void release_child_surface(Window& w) {
-  ChildSurface* s = w.surface;
-  if (!s) return;
+void ChildSurfaceRelease::operator()(ChildSurface* s) const {
   // NOTE: a texture can only be deleted in its own context; one that is not current keeps it
   // until that context is deleted.
   if (s->texture && s->texture_context && s->texture_context == wglGetCurrentContext())
     glDeleteTextures(1, &s->texture);
   delete s;
-  w.surface = nullptr;
+}
+
+void release_child_surface(Window& w) {
+  w.surface.reset();
 }
 
 bool child_surface_view(HWND wnd, PixelView* view) {
@@ -352,7 +353,7 @@ void composite_children(HWND top) {
   const Box client{0, 0, width, height};
   for (HWND child : order) {
     Window* w = lookup_window(child);
-    ChildSurface* s = w ? w->surface : nullptr;
+    ChildSurface* s = w ? w->surface.get() : nullptr;
     if (!s || !s->painted || s->width <= 0 || s->height <= 0) continue;
     Box area{}, visible{};
     if (!place_child(child, top, &area, &visible)) continue;

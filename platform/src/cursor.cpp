@@ -22,7 +22,13 @@ struct Cursor {
   void* native = nullptr; // made when the cursor is first shown
 };
 
-HandleTable<Cursor, HandleKind::Cursor> cursors;
+using CursorTable = HandleTable<Cursor, HCURSOR>;
+
+CursorTable& cursors() {
+  static CursorTable table;
+  return table;
+}
+
 HCURSOR shown = 0;
 
 struct StandardShape {
@@ -53,7 +59,7 @@ HCURSOR standard(int key, native::SystemCursor shape) {
     if (k == key) return h;
   auto c = std::make_unique<Cursor>();
   c->shape = shape;
-  HCURSOR h = cursors.add(std::move(c));
+  HCURSOR h = cursors().add(std::move(c));
   if (h) standard_handles.emplace_back(key, h);
   return h;
 }
@@ -83,7 +89,7 @@ std::optional<std::vector<std::uint8_t>> read_file(LPCSTR name) {
 
 void apply_cursor(HCURSOR cursor) {
   if (!cursor || cursor == shown) return;
-  Cursor* c = cursors.get(cursor);
+  Cursor* c = cursors().get(cursor);
   if (!c) return;
   if (!c->native)
     c->native = c->from_file
@@ -96,7 +102,7 @@ void apply_cursor(HCURSOR cursor) {
 }
 
 void apply_window_icon(native::WindowId window, HICON icon) {
-  Cursor* c = cursors.get(icon);
+  Cursor* c = cursors().get(icon);
   if (c && c->from_file)
     native::set_window_icon(window, c->image.argb.data(), c->image.width, c->image.height);
 }
@@ -106,31 +112,33 @@ void apply_window_icon(native::WindowId window, HICON icon) {
 using namespace orvex::platform;
 
 HCURSOR LoadCursorA(HINSTANCE instance, LPCSTR name) {
-  if (instance || !name || !IS_INTRESOURCE(name)) return SetLastError(ERROR_FILE_NOT_FOUND), 0;
+  if (instance || !name || !IS_INTRESOURCE(name))
+    return SetLastError(ERROR_FILE_NOT_FOUND), nullptr;
   int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
   for (const StandardShape& s : kStandardCursors)
     if (s.id == id) return standard(id, s.shape);
-  return SetLastError(ERROR_FILE_NOT_FOUND), 0;
+  return SetLastError(ERROR_FILE_NOT_FOUND), nullptr;
 }
 
 HICON LoadIconA(HINSTANCE instance, LPCSTR name) {
-  if (instance || !name || !IS_INTRESOURCE(name)) return SetLastError(ERROR_FILE_NOT_FOUND), 0;
+  if (instance || !name || !IS_INTRESOURCE(name))
+    return SetLastError(ERROR_FILE_NOT_FOUND), nullptr;
   int id = static_cast<int>(reinterpret_cast<std::uintptr_t>(name));
   if (id < kFirstStandardIcon || id > kLastStandardIcon)
-    return SetLastError(ERROR_FILE_NOT_FOUND), 0;
+    return SetLastError(ERROR_FILE_NOT_FOUND), nullptr;
   // Icons live apart from cursors of the same number.
   return standard(-id, native::SystemCursor::Arrow);
 }
 
 HCURSOR LoadCursorFromFileA(LPCSTR fileName) {
   auto bytes = read_file(fileName);
-  if (!bytes) return SetLastError(ERROR_FILE_NOT_FOUND), 0;
+  if (!bytes) return SetLastError(ERROR_FILE_NOT_FOUND), nullptr;
   std::optional<CursorImage> image = decode_cursor_file(bytes->data(), bytes->size());
-  if (!image) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (!image) return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   auto c = std::make_unique<Cursor>();
   c->from_file = true;
   c->image = std::move(*image);
-  return cursors.add(std::move(c));
+  return cursors().add(std::move(c));
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
@@ -142,7 +150,7 @@ HCURSOR SetCursor(HCURSOR cursor) {
 BOOL DestroyCursor(HCURSOR cursor) {
   for (auto& [k, h] : standard_handles)
     if (h == cursor) return TRUE; // shared standard cursors stay
-  std::unique_ptr<Cursor> c = cursors.remove(cursor);
+  std::unique_ptr<Cursor> c = cursors().remove(cursor);
   if (!c) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
   if (shown == cursor) shown = 0;
   native::destroy_cursor(c->native);

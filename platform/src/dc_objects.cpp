@@ -18,13 +18,14 @@ namespace {
 
 // Puts a bitmap into a memory DC and returns the one it replaces (the stock one for 0).
 HGDIOBJ select_bitmap(HDC handle, DeviceContext& dc, HBITMAP bitmap_handle) {
-  if (dc.kind != DcKind::Memory) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (dc.kind != DcKind::Memory) return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   Bitmap* bitmap = lookup_bitmap(bitmap_handle);
-  if (!bitmap) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!bitmap) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   HBITMAP previous = dc.bitmap ? dc.bitmap : stock_bitmap();
   if (bitmap_handle == previous) return previous;
   // A bitmap lives in one DC at a time; the stock bitmap in any number of them.
-  if (!bitmap->stock && bitmap->selected_into) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (!bitmap->stock && bitmap->selected_into)
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   if (Bitmap* old = lookup_bitmap(dc.bitmap)) old->selected_into = 0;
   if (bitmap->stock) {
     dc.bitmap = 0;
@@ -78,9 +79,10 @@ BOOL DeleteDC(HDC dc) {
 // this layer's DCs, so selecting them fails too.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
   DeviceContext* context = lookup_dc(dc);
-  if (!context) return SetLastError(ERROR_INVALID_HANDLE), 0;
-  if (handle_kind(obj) == HandleKind::Bitmap) return select_bitmap(dc, *context, obj);
-  return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (!context) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
+  if (handle_kind(obj) == HandleKind::Bitmap)
+    return select_bitmap(dc, *context, static_cast<HBITMAP>(obj));
+  return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
 }
 
 // The bitmap or palette selected into a DC (the stock ones when none was); 0 on failure.
@@ -88,11 +90,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
 // OBJ_PAL are answered.
 HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
   DeviceContext* context = lookup_dc(dc);
-  if (!context) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!context) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   switch (type) {
   case OBJ_BITMAP: return context->bitmap ? context->bitmap : stock_bitmap();
   case OBJ_PAL: return effective_palette(*context);
-  default: return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  default: return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   }
 }
 
@@ -100,7 +102,7 @@ HGDIOBJ GetCurrentObject(HDC dc, UINT type) {
 HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL) {
   DeviceContext* context = lookup_dc(dc);
   Palette* chosen = lookup_palette(palette);
-  if (!context || !chosen) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!context || !chosen) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   HPALETTE previous = effective_palette(*context);
   context->palette = chosen->stock ? 0 : palette;
   return previous;
@@ -119,7 +121,7 @@ UINT RealizePalette(HDC dc) {
 // A 256-entry palette: the 20 static colours at both ends, a 6 x 6 x 6 colour cube and a
 // ramp of 20 greys between them. dc may be 0 or any live DC.
 HPALETTE CreateHalftonePalette(HDC dc) {
-  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   return halftone_palette();
 }
 

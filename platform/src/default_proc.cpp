@@ -43,7 +43,7 @@ LRESULT DefWindowProcA(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     if ((w->style & WS_CHILD) && w->parent) return SendMessageA(w->parent, msg, wParam, lParam);
     return 0;
   case WM_SYSKEYDOWN:
-    if (wParam == static_cast<WPARAM>(VK_F4) && (static_cast<DWORD>(lParam) & (1u << 29)))
+    if (wParam == static_cast<WPARAM>(VK_F4) && (HIWORD(static_cast<DWORD>(lParam)) & KF_ALTDOWN))
       PostMessageA(top_level_of(wnd), WM_SYSCOMMAND, SC_CLOSE, 0);
     return 0;
   case WM_PAINT: {

@@ -20,7 +20,7 @@ namespace orvex::platform {
 
 namespace {
 
-using BitmapTable = HandleTable<Bitmap, HandleKind::Bitmap>;
+using BitmapTable = HandleTable<Bitmap, HBITMAP>;
 
 BitmapTable& bitmaps() {
   static BitmapTable table;
@@ -226,13 +226,13 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
                          DWORD offset) {
   if (bits) *bits = nullptr;
   if (!info || usage != DIB_RGB_COLORS || section || offset)
-    return SetLastError(ERROR_INVALID_PARAMETER), 0;
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(info);
   // The masks of a 40-byte BI_BITFIELDS header follow it, where the caller put them.
   std::optional<DibHeader> header =
       parse_dib_header(bytes, std::size_t{info->bmiHeader.biSize} + 12);
   if (!header || header->compression == BI_RLE8 || header->compression == BI_RLE4)
-    return SetLastError(ERROR_INVALID_PARAMETER), 0;
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
 
   auto bitmap = std::make_unique<Bitmap>();
   bitmap->width = header->width;
@@ -246,7 +246,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* info, UINT usage, void** bits, H
     bitmap->colors.resize(header->kept_colors());
     bitmap->pixels.assign(static_cast<std::size_t>(header->image_bytes), 0);
   } catch (const std::bad_alloc&) {
-    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   }
   const std::uint8_t* table = bytes + header->header_size + header->masks_after;
   for (std::size_t i = 0; i < bitmap->colors.size(); ++i) {

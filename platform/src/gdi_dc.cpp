@@ -11,7 +11,7 @@ namespace orvex::platform {
 
 namespace {
 
-using DcTable = HandleTable<DeviceContext, HandleKind::DeviceContext>;
+using DcTable = HandleTable<DeviceContext, HDC>;
 
 DcTable& dcs() {
   static DcTable table;
@@ -60,13 +60,13 @@ using namespace orvex::platform;
 
 // A new memory DC holding the stock 1 x 1 bitmap; dc may be 0 (the screen) or any live DC.
 HDC CreateCompatibleDC(HDC dc) {
-  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (dc && !lookup_dc(dc)) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   return add_dc(DcKind::Memory, 0, false);
 }
 
 // A DC for drawing on the window's client area, or the screen for window 0; 0 on failure.
 HDC GetDC(HWND wnd) {
-  if (wnd && !window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (wnd && !window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   return create_window_dc(wnd, false);
 }
 

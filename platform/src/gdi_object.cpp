@@ -22,7 +22,7 @@ struct Brush {
   bool system = false; // stock and system-colour brushes are never deleted
 };
 
-using BrushTable = HandleTable<Brush, HandleKind::Brush>;
+using BrushTable = HandleTable<Brush, HBRUSH>;
 
 BrushTable& brushes() {
   static BrushTable table;
@@ -85,14 +85,14 @@ HGDIOBJ GetStockObject(int index) {
   };
   if (index >= WHITE_BRUSH && index <= NULL_BRUSH) return stock[static_cast<std::size_t>(index)];
   if (index == DEFAULT_PALETTE) return default_palette();
-  return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
 }
 
 // The system-owned brush of a system colour; 0 for an unknown index.
 HBRUSH GetSysColorBrush(int index) {
   static std::array<HBRUSH, kSystemColorCount> made{};
   if (index < 0 || index >= static_cast<int>(made.size()))
-    return SetLastError(ERROR_INVALID_PARAMETER), 0;
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   HBRUSH& brush = made[static_cast<std::size_t>(index)];
   if (!brush) brush = system_brush(system_color(index), false);
   return brush;
@@ -102,10 +102,10 @@ HBRUSH GetSysColorBrush(int index) {
 // succeeds; a bitmap still selected into a DC is not deleted and the call fails.
 BOOL DeleteObject(HGDIOBJ obj) {
   switch (handle_kind(obj)) {
-  case HandleKind::Bitmap: return delete_bitmap(obj);
-  case HandleKind::Palette: return delete_palette(obj);
-  case HandleKind::Region: return delete_region(obj);
-  case HandleKind::Brush: return delete_brush(obj);
+  case HandleKind::Bitmap: return delete_bitmap(static_cast<HBITMAP>(obj));
+  case HandleKind::Palette: return delete_palette(static_cast<HPALETTE>(obj));
+  case HandleKind::Region: return delete_region(static_cast<HRGN>(obj));
+  case HandleKind::Brush: return delete_brush(static_cast<HBRUSH>(obj));
   default: return SetLastError(ERROR_INVALID_HANDLE), FALSE;
   }
 }
@@ -114,9 +114,9 @@ BOOL DeleteObject(HGDIOBJ obj) {
 // for brushes. With out null returns the size needed; 0 on failure.
 int GetObjectA(HGDIOBJ obj, int size, LPVOID out) {
   switch (handle_kind(obj)) {
-  case HandleKind::Bitmap: return bitmap_object(obj, size, out);
-  case HandleKind::Palette: return palette_object(obj, size, out);
-  case HandleKind::Brush: return brush_object(obj, size, out);
+  case HandleKind::Bitmap: return bitmap_object(static_cast<HBITMAP>(obj), size, out);
+  case HandleKind::Palette: return palette_object(static_cast<HPALETTE>(obj), size, out);
+  case HandleKind::Brush: return brush_object(static_cast<HBRUSH>(obj), size, out);
   default: return SetLastError(ERROR_INVALID_HANDLE), 0;
   }
 }

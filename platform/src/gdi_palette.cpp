@@ -11,7 +11,7 @@ namespace orvex::platform {
 
 namespace {
 
-using PaletteTable = HandleTable<Palette, HandleKind::Palette>;
+using PaletteTable = HandleTable<Palette, HPALETTE>;
 
 PaletteTable& palettes() {
   static PaletteTable table;
@@ -103,7 +103,7 @@ using namespace orvex::platform;
 HPALETTE CreatePalette(const LOGPALETTE* logical) {
   if (!logical || logical->palVersion != 0x300 || logical->palNumEntries == 0 ||
       logical->palNumEntries > kMaxEntries)
-    return SetLastError(ERROR_INVALID_PARAMETER), 0;
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   auto palette = std::make_unique<Palette>();
   palette->entries.assign(logical->palPalEntry, logical->palPalEntry + logical->palNumEntries);
   return add_palette(std::move(palette));

@@ -22,7 +22,7 @@ struct Region {
   Region& operator=(const Region&) = delete;
 };
 
-using RegionTable = HandleTable<Region, HandleKind::Region>;
+using RegionTable = HandleTable<Region, HRGN>;
 
 RegionTable& regions() {
   static RegionTable table;
@@ -98,7 +98,7 @@ using namespace orvex::platform;
 // A rectangular region; corners in either order, coordinates clamped to 27 bits.
 HRGN CreateRectRgn(int left, int top, int right, int bottom) {
   std::unique_ptr<Region> region = new_region();
-  if (!region) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (!region) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   std::int32_t x1 = clamp_coordinate(std::min(left, right)),
                x2 = clamp_coordinate(std::max(left, right));
   std::int32_t y1 = clamp_coordinate(std::min(top, bottom)),
@@ -114,18 +114,18 @@ HRGN CreateRectRgn(int left, int top, int right, int bottom) {
 // A region made of the rectangles of a RDH_RECTANGLES buffer; empty rectangles add nothing.
 // NOTE: a transform other than none or the identity is refused.
 HRGN ExtCreateRegion(const XFORM* xform, DWORD bytes, const RGNDATA* data) {
-  if (xform && !is_identity(*xform)) return SetLastError(ERROR_INVALID_PARAMETER), 0;
-  if (!data || bytes < sizeof(RGNDATAHEADER)) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (xform && !is_identity(*xform)) return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
+  if (!data || bytes < sizeof(RGNDATAHEADER)) return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   const RGNDATAHEADER& header = data->rdh;
   if (header.dwSize != sizeof(RGNDATAHEADER) || header.iType != RDH_RECTANGLES ||
       static_cast<std::uint64_t>(header.nCount) * sizeof(RECT) > bytes - sizeof(RGNDATAHEADER))
-    return SetLastError(ERROR_INVALID_PARAMETER), 0;
+    return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
 
   std::vector<pixman_box32_t> boxes;
   try {
     boxes.reserve(header.nCount);
   } catch (const std::bad_alloc&) {
-    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   }
   const auto* rects = reinterpret_cast<const std::uint8_t*>(data) + sizeof(RGNDATAHEADER);
   for (DWORD i = 0; i < header.nCount; ++i) {
@@ -136,11 +136,11 @@ HRGN ExtCreateRegion(const XFORM* xform, DWORD bytes, const RGNDATA* data) {
     if (box.x1 < box.x2 && box.y1 < box.y2) boxes.push_back(box);
   }
   std::unique_ptr<Region> region = new_region();
-  if (!region) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (!region) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   pixman_region32_fini(&region->area);
   if (!pixman_region32_init_rects(&region->area, boxes.data(), static_cast<int>(boxes.size()))) {
     pixman_region32_init(&region->area);
-    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   }
   return add_region(std::move(region));
 }

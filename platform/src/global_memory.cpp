@@ -24,7 +24,7 @@ struct GlobalBlock {
   unsigned locks = 0;
 };
 
-using GlobalTable = HandleTable<GlobalBlock, HandleKind::GlobalMemory>;
+using GlobalTable = HandleTable<GlobalBlock, HGLOBAL>;
 
 GlobalTable& blocks() {
   static GlobalTable table;
@@ -47,11 +47,11 @@ using namespace orvex::platform;
 
 // A new block of `bytes` (0 to 1 GiB); 0 when memory runs out.
 HGLOBAL GlobalAlloc(UINT flags, SIZE_T bytes) {
-  if (bytes > kMaxBlockBytes) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (bytes > kMaxBlockBytes) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   auto block = std::unique_ptr<GlobalBlock>(new (std::nothrow) GlobalBlock);
-  if (!block) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (!block) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   block->data = allocate(bytes);
-  if (!block->data) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (!block->data) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   block->size = bytes;
   block->moveable = (flags & GMEM_MOVEABLE) != 0;
   HGLOBAL handle = blocks().add(std::move(block));
@@ -87,20 +87,20 @@ BOOL GlobalUnlock(HGLOBAL mem) {
 // Shrinking always stays in place.
 HGLOBAL GlobalReAlloc(HGLOBAL mem, SIZE_T bytes, UINT flags) {
   GlobalBlock* block = blocks().get(mem);
-  if (!block) return SetLastError(ERROR_INVALID_HANDLE), 0;
+  if (!block) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   if (flags & GMEM_MODIFY) {
     if (flags & GMEM_MOVEABLE) block->moveable = true;
     return mem;
   }
-  if (bytes > kMaxBlockBytes) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (bytes > kMaxBlockBytes) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   if (bytes <= block->size) {
     block->size = bytes;
     return mem;
   }
   const bool may_move = (flags & GMEM_MOVEABLE) || (block->moveable && block->locks == 0);
-  if (!may_move) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (!may_move) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   std::unique_ptr<std::uint8_t[]> grown = allocate(bytes);
-  if (!grown) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+  if (!grown) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   std::memcpy(grown.get(), block->data.get(), block->size);
   block->data = std::move(grown);
   block->size = bytes;

@@ -3,6 +3,8 @@
 // or one of another kind, looks up as null, so every call can fail the way Win32 fails.
 #pragma once
 
+#include <platform/win32.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,20 +23,37 @@ enum class HandleKind : std::uint32_t {
   GlobalMemory = 9,
 };
 
-constexpr HandleKind handle_kind(std::uint32_t handle) {
-  return static_cast<HandleKind>(handle >> 28);
+// The kind a handle of any type claims to be; GDI objects are told apart by it.
+template <class H> constexpr HandleKind handle_kind(H handle) {
+  return static_cast<HandleKind>(static_cast<std::uint32_t>(handle) >> 28);
 }
 
-template <class T, HandleKind Kind> class HandleTable {
+// The kind of the objects behind each handle type.
+template <class H> constexpr HandleKind kHandleKindOf = HandleKind{};
+template <> constexpr HandleKind kHandleKindOf<HWND> = HandleKind::Window;
+template <> constexpr HandleKind kHandleKindOf<HDC> = HandleKind::DeviceContext;
+template <> constexpr HandleKind kHandleKindOf<HGLRC> = HandleKind::GlContext;
+template <> constexpr HandleKind kHandleKindOf<HBITMAP> = HandleKind::Bitmap;
+template <> constexpr HandleKind kHandleKindOf<HPALETTE> = HandleKind::Palette;
+template <> constexpr HandleKind kHandleKindOf<HRGN> = HandleKind::Region;
+template <> constexpr HandleKind kHandleKindOf<HBRUSH> = HandleKind::Brush;
+template <> constexpr HandleKind kHandleKindOf<HCURSOR> = HandleKind::Cursor;
+template <> constexpr HandleKind kHandleKindOf<HGLOBAL> = HandleKind::GlobalMemory;
+
+// The objects behind handles of type H.
+template <class T, class H> class HandleTable {
+  static constexpr HandleKind Kind = kHandleKindOf<H>;
+  static_assert(Kind != HandleKind{}, "a handle type without a table kind");
+
 public:
-  // Stores the object and returns its handle, or 0 when the table is full.
-  std::uint32_t add(std::unique_ptr<T> object) {
+  // Stores the object and returns its handle, or null when the table is full.
+  H add(std::unique_ptr<T> object) {
     std::uint32_t index;
     if (!free_.empty()) {
       index = free_.back();
       free_.pop_back();
     } else {
-      if (slots_.size() >= kMaxSlots) return 0;
+      if (slots_.size() >= kMaxSlots) return nullptr;
       index = static_cast<std::uint32_t>(slots_.size());
       slots_.push_back({});
     }
@@ -45,13 +64,13 @@ public:
   }
 
   // The object of a live handle of this table's kind, else null.
-  T* get(std::uint32_t handle) const {
+  T* get(H handle) const {
     const Slot* slot = find(handle);
     return slot ? slot->object.get() : nullptr;
   }
 
   // Takes the object out and retires the handle; null when the handle is not live.
-  std::unique_ptr<T> remove(std::uint32_t handle) {
+  std::unique_ptr<T> remove(H handle) {
     Slot* slot = const_cast<Slot*>(find(handle));
     if (!slot) return nullptr;
     std::unique_ptr<T> object = std::move(slot->object);
@@ -80,18 +99,22 @@ private:
     std::uint32_t generation = 1;
   };
 
-  static std::uint32_t encode(std::uint32_t index, std::uint32_t generation) {
-    return (static_cast<std::uint32_t>(Kind) << 28) | (generation << kIndexBits) | index;
+  static H encode(std::uint32_t index, std::uint32_t generation) {
+    return H{(static_cast<std::uint32_t>(Kind) << 28) | (generation << kIndexBits) | index};
   }
-  static std::uint32_t index_of(std::uint32_t handle) { return handle & (kMaxSlots - 1); }
+  static std::uint32_t index_of(H handle) {
+    return static_cast<std::uint32_t>(handle) & (kMaxSlots - 1);
+  }
+  static std::uint32_t generation_of(H handle) {
+    return (static_cast<std::uint32_t>(handle) >> kIndexBits) & kGenerationMask;
+  }
 
-  const Slot* find(std::uint32_t handle) const {
+  const Slot* find(H handle) const {
     if (handle_kind(handle) != Kind) return nullptr;
     std::uint32_t index = index_of(handle);
     if (index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[index];
-    if (!slot.object || slot.generation != ((handle >> kIndexBits) & kGenerationMask))
-      return nullptr;
+    if (!slot.object || slot.generation != generation_of(handle)) return nullptr;
     return &slot;
   }
 

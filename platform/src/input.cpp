@@ -195,11 +195,12 @@ void post_key(const native::Event& e) {
   bool alt = (e.modifiers & native::modifier::Alt) && !(e.modifiers & native::modifier::Control);
   bool system = alt || code.vk == VK_F10 || code.vk == VK_MENU;
   UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
-  DWORD bits = 1u | (static_cast<DWORD>(code.scan) << 16);
-  if (code.extended) bits |= 1u << 24;
-  if (alt) bits |= 1u << 29;
-  if (!down || was_down) bits |= 1u << 30;
-  if (!down) bits |= 1u << 31;
+  DWORD flags = static_cast<DWORD>(code.scan); // the high word: scan code, then the KF_ flags
+  if (code.extended) flags |= KF_EXTENDED;
+  if (alt) flags |= KF_ALTDOWN;
+  if (!down || was_down) flags |= KF_REPEAT;
+  if (!down) flags |= KF_UP;
+  DWORD bits = 1u | (flags << 16); // a repeat count of 1
   if (down) {
     typed_character[static_cast<std::size_t>(code.scan | (code.extended ? 0x100 : 0))] =
         e.character;
@@ -353,7 +354,7 @@ int translated_character(const MSG& keydown) {
   }
   // A key message the application made itself types what the key's latest press typed.
   auto bits = static_cast<DWORD>(keydown.lParam);
-  std::size_t index = ((bits >> 16) & 0xFF) | ((bits & (1u << 24)) ? 0x100 : 0);
+  std::size_t index = (HIWORD(bits) & 0xFF) | ((HIWORD(bits) & KF_EXTENDED) ? 0x100 : 0);
   return typed_character[index];
 }
 
@@ -415,7 +416,7 @@ void forget_window_input(HWND wnd) {
 using namespace orvex::platform;
 
 HWND SetCapture(HWND wnd) {
-  if (!window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (!window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   HWND previous = capture;
   capture = wnd;
   native::capture_mouse(true);

@@ -21,15 +21,9 @@ struct KeyCode {
   bool extended;
 };
 KeyCode key_code(int hid_usage);
-
-} // namespace orvex::platform
-
-namespace orvex::platform {
 // The character that the key-down message types, or 0.
 int translated_character(const MSG& keydown);
-} // namespace orvex::platform
-
-namespace orvex::platform {
 // The pointer's screen position as the latest mouse event reported it.
 POINT last_cursor_position();
+
 } // namespace orvex::platform

@@ -6,11 +6,11 @@
 namespace {
 DWORD last_error = 0;
 // The program's own module; the layer knows no other.
-constexpr HMODULE kProgramInstance = 1;
+constexpr HMODULE kProgramInstance{1};
 } // namespace
 
 HMODULE GetModuleHandleA(LPCSTR name) {
-  if (name) return SetLastError(ERROR_FILE_NOT_FOUND), 0;
+  if (name) return SetLastError(ERROR_FILE_NOT_FOUND), nullptr;
   return kProgramInstance;
 }
 

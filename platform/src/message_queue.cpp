@@ -164,8 +164,7 @@ BOOL GetMessageA(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax) {
 
 // TRUE for every key message (WM_KEYDOWN .. WM_UNICHAR), whether a character follows or not.
 BOOL TranslateMessage(const MSG* msg) {
-  constexpr UINT kFirstKeyMessage = WM_KEYDOWN, kLastKeyMessage = 0x0109;
-  if (!msg || msg->message < kFirstKeyMessage || msg->message > kLastKeyMessage) return FALSE;
+  if (!msg || msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST) return FALSE;
   if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) return TRUE;
   int character = translated_character(*msg);
   if (!character) return TRUE;

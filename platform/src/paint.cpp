@@ -8,8 +8,8 @@ using namespace orvex::platform;
 
 HDC BeginPaint(HWND wnd, PAINTSTRUCT* ps) {
   Window* w = lookup_window(wnd);
-  if (!w) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
-  if (!ps) return SetLastError(ERROR_INVALID_PARAMETER), 0;
+  if (!w) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
+  if (!ps) return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   std::memset(ps, 0, sizeof *ps);
   ps->rcPaint = w->update;
   ps->fErase = FALSE;

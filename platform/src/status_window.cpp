@@ -199,7 +199,7 @@ using namespace orvex::platform;
 // A status bar child window along the bottom of the parent's client area, as wide as it and
 // as high as its font needs, showing the text in its one part; 0 on failure.
 HWND CreateStatusWindowA(LONG style, LPCSTR text, HWND parent, UINT id) {
-  if (!window_exists(parent)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (!window_exists(parent)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   if (!register_status_class()) return 0;
   const RECT r = bar_rect(parent);
   return CreateWindowExA(0, kStatusClass, text, static_cast<DWORD>(style) | WS_CHILD, r.left, r.top,

@@ -15,7 +15,13 @@ struct GlContext {
   HWND window = 0; // the window whose pixel format it was made for
 };
 
-HandleTable<GlContext, HandleKind::GlContext> contexts;
+using ContextTable = HandleTable<GlContext, HGLRC>;
+
+ContextTable& contexts() {
+  static ContextTable table;
+  return table;
+}
+
 HGLRC current = 0;
 
 // NOTE: every window has the same, single pixel format, fixed when its native window is made:
@@ -59,18 +65,18 @@ int GetPixelFormat(HDC dc) {
 
 HGLRC wglCreateContext(HDC dc) {
   Window* w = window_of_dc(dc);
-  if (!w || !w->native) return SetLastError(ERROR_INVALID_HANDLE), 0;
-  if (!w->pixel_format) return SetLastError(ERROR_INVALID_PIXEL_FORMAT), 0;
+  if (!w || !w->native) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
+  if (!w->pixel_format) return SetLastError(ERROR_INVALID_PIXEL_FORMAT), nullptr;
   // NOTE: the native context is current once made; Win32 leaves the current one alone.
   HGLRC previous = current;
   void* native_context = native::create_gl_context(w->native);
-  if (!native_context) return SetLastError(ERROR_INVALID_PIXEL_FORMAT), 0;
+  if (!native_context) return SetLastError(ERROR_INVALID_PIXEL_FORMAT), nullptr;
   auto c = std::make_unique<GlContext>();
   c->native = native_context;
   c->window = w->handle;
-  HGLRC rc = contexts.add(std::move(c));
+  HGLRC rc = contexts().add(std::move(c));
   if (!rc) native::delete_gl_context(native_context);
-  GlContext* prior = contexts.get(previous);
+  GlContext* prior = contexts().get(previous);
   Window* prior_window = prior ? lookup_window(prior->window) : nullptr;
   if (prior && prior_window)
     native::make_current(prior_window->native, prior->native);
@@ -85,7 +91,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
     current = 0;
     return TRUE;
   }
-  GlContext* c = contexts.get(rc);
+  GlContext* c = contexts().get(rc);
   Window* w = window_of_dc(dc);
   if (!c || !w || !w->native) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
   if (!native::make_current(w->native, c->native)) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
@@ -94,7 +100,7 @@ BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
 }
 
 BOOL wglDeleteContext(HGLRC rc) {
-  std::unique_ptr<GlContext> c = contexts.remove(rc);
+  std::unique_ptr<GlContext> c = contexts().remove(rc);
   if (!c) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
   if (current == rc) {
     native::make_current(0, nullptr);

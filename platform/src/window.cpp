@@ -18,7 +18,13 @@ namespace orvex::platform {
 
 namespace {
 
-HandleTable<Window, HandleKind::Window> windows;
+using WindowTable = HandleTable<Window, HWND>;
+
+WindowTable& windows() {
+  static WindowTable table;
+  return table;
+}
+
 std::vector<HWND> top_levels;
 int windows_to_paint = 0;
 
@@ -102,7 +108,7 @@ void free_window(HWND wnd) {
   if (w->native) native::destroy_window(w->native);
   if (Window* parent = lookup_window(w->parent)) std::erase(parent->children, wnd);
   std::erase(top_levels, wnd);
-  windows.remove(wnd);
+  windows().remove(wnd);
 }
 
 // Property names compare without regard to case; atoms are not accepted as names.
@@ -113,10 +119,10 @@ bool matches_property(const std::string& stored, LPCSTR name) {
 } // namespace
 
 Window* lookup_window(HWND wnd) {
-  return windows.get(wnd);
+  return windows().get(wnd);
 }
 bool window_exists(HWND wnd) {
-  return windows.get(wnd) != nullptr;
+  return windows().get(wnd) != nullptr;
 }
 
 HWND window_from_native(native::WindowId id) {
@@ -199,7 +205,7 @@ HWND window_at(HWND top, POINT client, POINT* local) {
 HWND next_window_to_paint(HWND filter) {
   if (windows_to_paint == 0) return 0;
   HWND found = 0;
-  windows.for_each([&](std::uint32_t h, const Window& w) {
+  windows().for_each([&](HWND h, const Window& w) {
     if (!found && w.update_pending && window_visible(h) && window_matches(h, filter)) found = h;
   });
   return found;
@@ -264,11 +270,11 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param) {
   const WindowClass* cls = find_window_class(className);
-  if (!cls) return SetLastError(ERROR_CANNOT_FIND_WND_CLASS), 0;
+  if (!cls) return SetLastError(ERROR_CANNOT_FIND_WND_CLASS), nullptr;
   bool child = (style & WS_CHILD) != 0;
-  if (child && !window_exists(parent)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (child && !window_exists(parent)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   if (!child && parent && !window_exists(parent))
-    return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+    return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
 
   // NOTE: a default position is the screen's (or the parent's) top-left corner; there is no
   // cascade of new windows here.
@@ -302,14 +308,14 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     request.decorated = (style & WS_CAPTION) == WS_CAPTION;
     request.full_screen = covers_screen(request);
     w->native = native::create_window(request);
-    if (!w->native) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+    if (!w->native) return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
     apply_window_icon(w->native, cls->icon);
   }
   native::WindowId native_id = w->native;
-  HWND wnd = windows.add(std::move(w));
+  HWND wnd = windows().add(std::move(w));
   if (!wnd) {
     native::destroy_window(native_id);
-    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), 0;
+    return SetLastError(ERROR_NOT_ENOUGH_MEMORY), nullptr;
   }
   if (child)
     lookup_window(parent)->children.push_back(wnd);
@@ -468,7 +474,7 @@ BOOL ScreenToClient(HWND wnd, POINT* pt) {
 
 HWND GetParent(HWND wnd) {
   Window* w = lookup_window(wnd);
-  if (!w) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), 0;
+  if (!w) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   return w->parent;
 }
 

@@ -7,6 +7,7 @@
 
 #include <platform/win32.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,10 @@
 namespace orvex::platform {
 
 struct ChildSurface; // the pixels of a child window, drawn over the GL frame
+// Frees a child window's surface, and its GL texture when that texture's context is current.
+struct ChildSurfaceRelease {
+  void operator()(ChildSurface* surface) const;
+};
 
 struct Window {
   HWND handle = 0;
@@ -38,7 +43,7 @@ struct Window {
   bool first_exposure_pending = false;
   native::WindowId native = 0;
   int pixel_format = 0;
-  ChildSurface* surface = nullptr; // owned by the compositor
+  std::unique_ptr<ChildSurface, ChildSurfaceRelease> surface; // made by the compositor
 };
 
 // The window behind a live handle, else null.

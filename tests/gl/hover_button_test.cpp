@@ -80,7 +80,7 @@ void register_classes() {
   WNDCLASSA button_class{};
   button_class.lpfnWndProc = HOVERBUTTONHANDLER;
   button_class.hInstance = GetModuleHandleA(nullptr);
-  button_class.hbrBackground = GetStockObject(NULL_BRUSH);
+  button_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   button_class.lpszClassName = SZHOVERCLASS;
   registered = RegisterClassA(&parent_class) && RegisterClassA(&button_class);
   ASSERT_TRUE(registered) << "RegisterClassA failed, error " << GetLastError();

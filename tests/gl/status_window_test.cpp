@@ -88,7 +88,7 @@ TEST(StatusWindow, SpansTheParentsBottomEdgeAtTheFontsHeight) {
   EXPECT_EQ(text_of(bar, 0), "Ready");
   EXPECT_EQ(parts_of(bar), (std::vector<int>{-1})) << "one part to the right end";
 
-  EXPECT_EQ(CreateStatusWindowA(static_cast<LONG>(WS_CHILD), "x", 0x12345, 1), 0u)
+  EXPECT_EQ(CreateStatusWindowA(static_cast<LONG>(WS_CHILD), "x", HWND{0x12345}, 1), nullptr)
       << "no parent window";
   DestroyWindow(parent);
   EXPECT_FALSE(IsWindow(bar)) << "the bar goes with its parent";

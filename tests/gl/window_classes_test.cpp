@@ -34,7 +34,7 @@ TEST(WindowClasses, MainClassTakesTheChosenStandardCursor) {
     SETTYPEICON = GENERIC;
     ASSERT_TRUE(WINDOWREGISTER()) << "cursor kind " << c.kind;
     WNDCLASSEXA wc = main_class();
-    EXPECT_NE(wc.hCursor, 0u) << "cursor kind " << c.kind;
+    EXPECT_NE(wc.hCursor, nullptr) << "cursor kind " << c.kind;
     EXPECT_EQ(wc.hCursor, LoadCursorA(0, MAKEINTRESOURCEA(c.cursor))) << "cursor kind " << c.kind;
     EXPECT_EQ(wc.hIcon, LoadIconA(0, IDI_APPLICATION)) << "cursor kind " << c.kind;
     EXPECT_EQ(wc.lpfnWndProc, &GLWNDPROC);
@@ -60,8 +60,8 @@ TEST(WindowClasses, MainClassWithoutAUsableChoiceHasNoCursorOrIcon) {
     CURSORFILE = ICONFILE = c.file;
     ASSERT_TRUE(WINDOWREGISTER()) << c.choice;
     WNDCLASSEXA wc = main_class();
-    EXPECT_EQ(wc.hCursor, 0u) << c.choice;
-    EXPECT_EQ(wc.hIcon, 0u) << c.choice;
+    EXPECT_EQ(wc.hCursor, nullptr) << c.choice;
+    EXPECT_EQ(wc.hIcon, nullptr) << c.choice;
     EXPECT_TRUE(UnregisterClassA("GLWindow", 0));
   }
 }

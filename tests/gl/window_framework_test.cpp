@@ -46,8 +46,8 @@ TEST(OglWindow, WindowedWindowHasTheRequestedSizeAndACurrentContext) {
   EXPECT_TRUE(ACTIVE);
   EXPECT_TRUE(IsWindow(HWINDOW));
   EXPECT_TRUE(IsWindowVisible(HWINDOW));
-  EXPECT_NE(DCWINDOW, 0u);
-  ASSERT_NE(RCWINDOW, 0u);
+  EXPECT_NE(DCWINDOW, nullptr);
+  ASSERT_NE(RCWINDOW, nullptr);
   EXPECT_EQ(wglGetCurrentContext(), RCWINDOW);
   EXPECT_NE(glGetString(GL_VERSION), nullptr);
   EXPECT_EQ(WIDTH, 800);
@@ -82,7 +82,7 @@ TEST(OglWindow, WindowedWindowHasTheRequestedSizeAndACurrentContext) {
 
   DELETEOGLWINDOW();
   EXPECT_FALSE(IsWindow(HWINDOW));
-  EXPECT_EQ(wglGetCurrentContext(), 0u);
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
   EXPECT_FALSE(ACTIVE);
 }
 
@@ -142,7 +142,7 @@ TEST(WindowProcedure, EscapeEndsTheRunButKeepsTheWindow) {
   EXPECT_TRUE(IsWindow(HWINDOW));
   DELETEOGLWINDOW();
   EXPECT_FALSE(IsWindow(HWINDOW));
-  EXPECT_EQ(wglGetCurrentContext(), 0u);
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
 // The user closes the window: one SETGLMSG call after another works the messages off until
@@ -175,7 +175,7 @@ TEST_P(UserCloses, WindowGoesAndTheRunEnds) {
   EXPECT_EQ(SETGLMSGUNTILIDLE(), 1) << "the quit message, which ends nothing";
   EXPECT_EQ(MSG_.message, WM_QUIT);
   DELETEOGLWINDOW(); // on handles that are gone
-  EXPECT_EQ(wglGetCurrentContext(), 0u);
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -295,7 +295,7 @@ TEST(WindowProcedure, CapturedDragOutsideTheWindowGivesSignedCoordinates) {
   PUSHBUTTON(HWINDOW, SDL_BUTTON_LEFT, false, -1, -1);
   SETGLMSGUNTILIDLE();
   EXPECT_FALSE(LEFTMOUSEDOWN);
-  EXPECT_EQ(GetCapture(), 0u);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 // A drag ends when its button is released, wherever and whenever: when the window loses the
@@ -331,7 +331,7 @@ TEST(WindowProcedure, DragsEndWhenTheFocusGoesOrTheButtonIsSeenUp) {
     c.end();
     SETGLMSGUNTILIDLE();
     EXPECT_FALSE(LEFTMOUSEDOWN || LEFTMOUSEDOWN2 || RIGHTMOUSEDOWN || RIGHTMOUSEDOWN2) << c.name;
-    EXPECT_EQ(GetCapture(), 0u) << c.name;
+    EXPECT_EQ(GetCapture(), nullptr) << c.name;
     const float xrot = XROT, yrot = YROT, depth = DEPTH;
     for (int x : {200, 300, 20}) PUSHMOTION(HWINDOW, x, x);
     SETGLMSGUNTILIDLE();

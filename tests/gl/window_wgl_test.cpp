@@ -65,7 +65,7 @@ TEST(Wgl, ContextBecomesCurrentOnlyThroughMakeCurrent) {
   PIXELFORMATDESCRIPTOR pfd = request(0x1067, PFD_TYPE_RGBA, 32);
 
   SetLastError(ERROR_SUCCESS);
-  EXPECT_EQ(wglCreateContext(dc1), 0u) << "a context before the pixel format is set";
+  EXPECT_EQ(wglCreateContext(dc1), nullptr) << "a context before the pixel format is set";
   EXPECT_EQ(GetLastError(), ERROR_INVALID_PIXEL_FORMAT);
 
   int format = ChoosePixelFormat(dc1, &pfd);
@@ -76,7 +76,7 @@ TEST(Wgl, ContextBecomesCurrentOnlyThroughMakeCurrent) {
 
   HGLRC rc1 = wglCreateContext(dc1);
   ASSERT_TRUE(rc1);
-  EXPECT_EQ(wglGetCurrentContext(), 0u) << "creating a context leaves none current";
+  EXPECT_EQ(wglGetCurrentContext(), nullptr) << "creating a context leaves none current";
   EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
 
   ASSERT_TRUE(wglMakeCurrent(dc1, rc1));
@@ -99,12 +99,12 @@ TEST(Wgl, ContextBecomesCurrentOnlyThroughMakeCurrent) {
   EXPECT_TRUE(SwapBuffers(dc2));
 
   EXPECT_TRUE(wglMakeCurrent(dc2, 0));
-  EXPECT_EQ(wglGetCurrentContext(), 0u);
+  EXPECT_EQ(wglGetCurrentContext(), nullptr);
   EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
   EXPECT_TRUE(wglDeleteContext(rc2));
   EXPECT_TRUE(wglMakeCurrent(dc1, rc1));
   EXPECT_TRUE(wglDeleteContext(rc1));
-  EXPECT_EQ(wglGetCurrentContext(), 0u) << "deleting the current context leaves none current";
+  EXPECT_EQ(wglGetCurrentContext(), nullptr) << "deleting the current context leaves none current";
   ReleaseDC(first, dc1);
   ReleaseDC(second, dc2);
 }

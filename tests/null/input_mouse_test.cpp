@@ -1,5 +1,6 @@
 // Mouse messages made from native mouse events: coalescing of moves, key flags, routing to child
 // windows, and capture.
+#include "framework/core/handle_value.h"
 #include "gl/support/message_log.h"
 #include "null/support/native_input.h"
 
@@ -79,7 +80,7 @@ TEST(MouseInput, NativeMouseEventsBecomeMouseMessages) {
       {{{Mouse::Down, 40, 50, button::Right}, {Mouse::Up, 40, 50, button::Right}},
        {{WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(40, 50)},
         {WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(40, 50)},
-        {WM_CONTEXTMENU, Came::Default, wnd, MAKELPARAM(40, 50)}}},
+        {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(40, 50)}}},
       // The wheel carries its delta in the high word and the pointer's screen point.
       {{{Mouse::Move, 15, 20}, {Mouse::Wheel, 1, 0}, {Mouse::Wheel, -2, 0}},
        {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(15, 20)},
@@ -151,7 +152,7 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
       {"no capture: a move left of the window", [&] { PUSHMOTION(wnd, -20, 30); }, {}},
       {"SetCapture(window); moves left of and above the window",
        [&] {
-         EXPECT_EQ(SetCapture(wnd), 0u);
+         EXPECT_EQ(SetCapture(wnd), nullptr);
          PUSHMOTION(wnd, -20, 30);
          PUSHBUTTON(wnd, button::Left, true, 900, -5);
        },
@@ -174,7 +175,7 @@ TEST(MouseInput, CaptureKeepsMovesOutsideTheWindowComing) {
       {"ReleaseCapture; a move left of the window",
        [&] {
          EXPECT_TRUE(ReleaseCapture());
-         EXPECT_EQ(GetCapture(), 0u);
+         EXPECT_EQ(GetCapture(), nullptr);
          PUSHMOTION(wnd, -20, 30);
        },
        {{WM_CAPTURECHANGED, Came::Sent, 0, 0, child}}},
@@ -223,7 +224,7 @@ TEST(MouseInput, ReleaseBeforeThePressIsTakenFollowsTheCaptureTheHandlingTakes) 
     EXPECT_TRUE(SAMEMESSAGES(
         std::string("left down (50, 60), move and up at (-30, 400), one turn; ") + c.handling,
         c.expected, WITHOUT(MESSAGELOG(), {WM_PAINT, WM_CAPTURECHANGED, WM_MOUSEMOVE})));
-    EXPECT_EQ(GetCapture(), 0u) << c.handling;
+    EXPECT_EQ(GetCapture(), nullptr) << c.handling;
     DestroyWindow(wnd);
   }
 }
@@ -297,7 +298,7 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
          PUSHMOTION(wnd, 30, 40);
        },
        {{WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(30, 40), wnd},
-        {WM_CONTEXTMENU, Came::Default, wnd, MAKELPARAM(30, 40), wnd},
+        {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(30, 40), wnd},
         {WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), wnd}}},
   };
   for (const Step& s : steps) {

@@ -1,4 +1,5 @@
 // DefWindowProcA's answers, seen as the messages that follow from them.
+#include "framework/core/handle_value.h"
 #include "gl/support/message_log.h"
 #include "null/support/native_input.h"
 
@@ -91,7 +92,7 @@ TEST(DefaultProcedure, AnswersAndWhatFollows) {
        [](const Windows& w) -> std::vector<ExpectedMessage> {
          const LPARAM screen = MAKELPARAM(kTopOrigin.x + 5, kTopOrigin.y + 6);
          return {{WM_RBUTTONUP, Came::Sent, 0, MAKELPARAM(5, 6), w.top},
-                 {WM_CONTEXTMENU, Came::Default, w.top, screen, w.top}};
+                 {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(w.top), screen, w.top}};
        },
        true},
       {"WM_RBUTTONUP at (5, 6) of the child: the child passes the request up", true, WM_RBUTTONUP,
@@ -100,8 +101,8 @@ TEST(DefaultProcedure, AnswersAndWhatFollows) {
          const LPARAM screen =
              MAKELPARAM(kTopOrigin.x + kChildOrigin.x + 5, kTopOrigin.y + kChildOrigin.y + 6);
          return {{WM_RBUTTONUP, Came::Sent, 0, MAKELPARAM(5, 6), w.child},
-                 {WM_CONTEXTMENU, Came::Default, w.child, screen, w.child},
-                 {WM_CONTEXTMENU, Came::Default, w.child, screen, w.top}};
+                 {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(w.child), screen, w.child},
+                 {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(w.child), screen, w.top}};
        },
        true},
       {"WM_SYSKEYDOWN F4 with Alt, to the child", true, WM_SYSKEYDOWN, VK_F4, kAltBit | 0x003E0001,

@@ -23,6 +23,11 @@ bool native_window_closed(platform::native::WindowId native) {
   return w && w->destroyed;
 }
 
+// A handle of one kind forged from the id of another: the call must still tell them apart.
+template <class To, class From> To same_bits(From handle) {
+  return To{static_cast<std::uint32_t>(handle)};
+}
+
 TEST(WindowLifecycle, CreationSendsNcCreateThenCreateThenShow) {
   HWND parent = CREATELOGGEDWINDOW(kTopLevel | WS_VISIBLE, 0, 0, 400, 300);
   ASSERT_TRUE(parent);
@@ -91,7 +96,7 @@ TEST(WindowLifecycle, CreationRefusedByTheProcedureYieldsNoWindow) {
     CLEARLOG();
     HWND wnd = CREATELOGGEDWINDOW(kTopLevel | WS_VISIBLE, 0, 0, 200, 100);
     SETREPLY(nullptr);
-    EXPECT_EQ(wnd, 0u) << c.name;
+    EXPECT_EQ(wnd, nullptr) << c.name;
     EXPECT_TRUE(SAMEMESSAGES(c.name, c.expected, MESSAGELOG()));
     EXPECT_FALSE(IsWindow(seen)) << c.name;
     ASSERT_NE(native, 0u) << c.name;
@@ -122,7 +127,7 @@ TEST(WindowLifecycle, DestroyGoesParentFirstThenChildrenFirst) {
   EXPECT_FALSE(IsWindow(parent));
   EXPECT_FALSE(IsWindow(child));
   EXPECT_FALSE(IsWindow(grandchild));
-  EXPECT_EQ(GetCapture(), 0u);
+  EXPECT_EQ(GetCapture(), nullptr);
   EXPECT_TRUE(native_window_closed(native));
   CLEARLOG();
   EXPECT_EQ(PUMPMESSAGES(), 0) << "messages left for destroyed windows";
@@ -209,28 +214,35 @@ TEST(WindowLifecycle, StaleHandlesFailCleanly) {
        ERROR_INVALID_WINDOW_HANDLE},
       {"GetClientRect(window)", [&] { return GetClientRect(wnd, &r); }, FALSE,
        ERROR_INVALID_WINDOW_HANDLE},
-      {"SetCapture(window)", [&] { return SetCapture(wnd); }, 0, ERROR_INVALID_WINDOW_HANDLE},
-      {"GetCapture()", [&] { return GetCapture(); }, 0, ERROR_SUCCESS},
+      {"SetCapture(window)", [&] { return static_cast<long long>(SetCapture(wnd)); }, 0,
+       ERROR_INVALID_WINDOW_HANDLE},
+      {"GetCapture()", [&] { return static_cast<long long>(GetCapture()); }, 0, ERROR_SUCCESS},
       {"SetTimer(window)", [&] { return SetTimer(wnd, 2, 10, nullptr); }, 0,
        ERROR_INVALID_WINDOW_HANDLE},
       {"KillTimer(window)", [&] { return KillTimer(wnd, 1); }, FALSE, ERROR_SUCCESS},
-      {"GetDC(window)", [&] { return GetDC(wnd); }, 0, ERROR_INVALID_WINDOW_HANDLE},
-      {"CreateWindowExA(a child of window)",
-       [&] { return CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, wnd); }, 0,
+      {"GetDC(window)", [&] { return static_cast<long long>(GetDC(wnd)); }, 0,
        ERROR_INVALID_WINDOW_HANDLE},
+      {"CreateWindowExA(a child of window)",
+       [&] {
+         return static_cast<long long>(
+             CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, wnd));
+       },
+       0, ERROR_INVALID_WINDOW_HANDLE},
       {"ReleaseDC(window, dc)", [&] { return ReleaseDC(wnd, dc); }, 0, ERROR_SUCCESS},
       {"ChoosePixelFormat(dc)", [&] { return ChoosePixelFormat(dc, &pfd); }, 0,
        ERROR_INVALID_HANDLE},
       {"SetPixelFormat(dc)", [&] { return SetPixelFormat(dc, 1, &pfd); }, FALSE,
        ERROR_INVALID_HANDLE},
-      {"wglCreateContext(dc)", [&] { return wglCreateContext(dc); }, 0, ERROR_INVALID_HANDLE},
+      {"wglCreateContext(dc)", [&] { return static_cast<long long>(wglCreateContext(dc)); }, 0,
+       ERROR_INVALID_HANDLE},
       {"wglMakeCurrent(dc, rc)", [&] { return wglMakeCurrent(dc, rc); }, FALSE,
        ERROR_INVALID_HANDLE},
       {"SwapBuffers(dc)", [&] { return SwapBuffers(dc); }, FALSE, ERROR_INVALID_HANDLE},
-      {"IsWindow(dc), a handle of another kind", [&] { return IsWindow(dc); }, FALSE,
+      {"IsWindow(dc), the id of another kind", [&] { return IsWindow(same_bits<HWND>(dc)); }, FALSE,
        ERROR_SUCCESS},
-      {"SendMessageA(rc), a handle of another kind",
-       [&] { return SendMessageA(rc, WM_USER, 0, 0); }, 0, ERROR_INVALID_WINDOW_HANDLE},
+      {"SendMessageA(rc), the id of another kind",
+       [&] { return SendMessageA(same_bits<HWND>(rc), WM_USER, 0, 0); }, 0,
+       ERROR_INVALID_WINDOW_HANDLE},
       // The context outlives its window until it is deleted, once.
       {"wglDeleteContext(rc)", [&] { return wglDeleteContext(rc); }, TRUE, ERROR_SUCCESS},
       {"wglDeleteContext(rc) again", [&] { return wglDeleteContext(rc); }, FALSE,

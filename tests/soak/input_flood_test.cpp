@@ -271,7 +271,7 @@ TEST(InputFlood, HundredThousandEventsWhileTheDemoRuns) {
   EXPECT_EQ(DEPTH, static_cast<float>(depth0 + static_cast<float>(model.depth)));
   EXPECT_FALSE(LEFTMOUSEDOWN);
   EXPECT_FALSE(RIGHTMOUSEDOWN);
-  EXPECT_EQ(GetCapture(), 0u);
+  EXPECT_EQ(GetCapture(), nullptr);
   for (const auto& [scancode, down] : model.keys) {
     const int vk = platform::key_code(scancode).vk;
     EXPECT_EQ(SETKEY[vk] != 0, down) << "key with virtual-key code " << vk;

@@ -334,7 +334,7 @@ TEST_F(BitmapRegionTest, LoadedBitmapsComeWithTheirPalette) {
     const std::string file = write_image("palette.bmp", {{0, 1}}, c.bpp, c.colors);
     HPALETTE pal = 0;
     HBITMAP bitmap = LOADBMPFROMFILE(file, pal);
-    ASSERT_NE(bitmap, 0u) << c.image;
+    ASSERT_NE(bitmap, nullptr) << c.image;
     BITMAP bm{};
     GetObjectA(bitmap, sizeof bm, &bm);
     EXPECT_EQ(bm.bmBitsPixel, c.bpp) << c.image << ": the file's depth";
@@ -351,9 +351,9 @@ TEST_F(BitmapRegionTest, LoadedBitmapsComeWithTheirPalette) {
     DeleteObject(pal);
   }
 
-  HPALETTE untouched = 12345;
-  EXPECT_EQ(LOADBMPFROMFILE((dir / "missing.bmp").string(), untouched), 0u);
-  EXPECT_EQ(untouched, 12345u) << "a failed load leaves the palette variable alone";
+  HPALETTE untouched{12345};
+  EXPECT_EQ(LOADBMPFROMFILE((dir / "missing.bmp").string(), untouched), nullptr);
+  EXPECT_EQ(untouched, HPALETTE{12345}) << "a failed load leaves the palette variable alone";
 }
 
 } // namespace

@@ -99,7 +99,7 @@ TEST(LoadImageA, KeepsTheFilesDepthAndRows) {
   for (const LoadCase& c : cases) {
     TempFile file(build_bmp(c.file));
     HBITMAP bitmap = load(file.path.string(), c.flags);
-    ASSERT_NE(bitmap, 0u) << c.name << ": not loaded, error " << GetLastError();
+    ASSERT_NE(bitmap, nullptr) << c.name << ": not loaded, error " << GetLastError();
     BITMAP bm{};
     const int written = GetObjectA(bitmap, sizeof bm, &bm);
     std::vector<std::uint8_t> bits;
@@ -161,7 +161,7 @@ TEST(LoadImageA, LoadTransparentRecoloursTheFirstPixelsEntry) {
     TempFile file(build_bmp(c.file));
     HBITMAP bitmap =
         load(file.path.string(), LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_CREATEDIBSECTION);
-    ASSERT_NE(bitmap, 0u) << c.name;
+    ASSERT_NE(bitmap, nullptr) << c.name;
     std::vector<RGBQUAD> got = color_table_of(bitmap);
     EXPECT_TRUE(got.size() == c.expected.size() &&
                 std::memcmp(got.data(), c.expected.data(), got.size() * sizeof(RGBQUAD)) == 0)
@@ -206,7 +206,7 @@ TEST(LoadImageA, RefusesWhatItCannotLoad) {
 TEST(GetObjectA, BitmapRecordSizesAndStaleHandles) {
   TempFile file(build_bmp(file_layout(1, 1, 24, {1, 2, 3, 0})));
   HBITMAP bitmap = load(file.path.string(), 0x2010);
-  ASSERT_NE(bitmap, 0u);
+  ASSERT_NE(bitmap, nullptr);
   BITMAP bm{};
   EXPECT_EQ(GetObjectA(bitmap, 0, nullptr), static_cast<int>(sizeof(BITMAP))) << "size query";
   EXPECT_EQ(GetObjectA(bitmap, sizeof(BITMAP) - 1, &bm), 0) << "record too small";
@@ -280,7 +280,7 @@ TEST(CreateDIBSection, EveryDepthZeroFilledWithPaddedRows) {
   };
   for (const Case& c : cases) {
     Dib dib = make_dib(c.bpp, c.width, c.height, c.colors, c.masks);
-    ASSERT_NE(dib.handle, 0u) << c.bpp << " bpp " << c.width << "x" << c.height;
+    ASSERT_NE(dib.handle, nullptr) << c.bpp << " bpp " << c.width << "x" << c.height;
     BITMAP bm{};
     GetObjectA(dib.handle, sizeof bm, &bm);
     const std::vector<std::uint8_t> zeros(dib.bytes, 0);
@@ -322,7 +322,8 @@ TEST(CreateDIBSection, RefusesBadHeaders) {
                                  &bits, nullptr, 0);
     EXPECT_TRUE(b == 0 && bits == nullptr) << c.name << ": handle " << b;
   }
-  EXPECT_EQ(CreateDIBSection(0, nullptr, DIB_RGB_COLORS, nullptr, nullptr, 0), 0u) << "no header";
+  EXPECT_EQ(CreateDIBSection(0, nullptr, DIB_RGB_COLORS, nullptr, nullptr, 0), nullptr)
+      << "no header";
 }
 
 struct BlitSide {
@@ -632,7 +633,7 @@ TEST(BitBlt, FailsWithoutTwoMemoryContexts) {
   HDC memory = CreateCompatibleDC(0);
   SelectObject(memory, dib.handle);
   HDC screen = GetDC(0);
-  ASSERT_NE(screen, 0u);
+  ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(BitBlt(memory, 0, 0, 2, 2, memory, 0, 0, 0x00EE0086))
       << "a raster operation other than SRCCOPY";
   EXPECT_FALSE(BitBlt(0, 0, 0, 2, 2, memory, 0, 0, SRCCOPY)) << "no destination";
@@ -649,12 +650,12 @@ TEST(SelectObject, OneDcPerBitmapAndTheStockBitmap) {
   HDC first = CreateCompatibleDC(0), second = CreateCompatibleDC(first);
   ASSERT_TRUE(first && second);
   const HGDIOBJ stock = SelectObject(first, a.handle);
-  EXPECT_NE(stock, 0u) << "a new memory DC holds the stock bitmap";
+  EXPECT_NE(stock, nullptr) << "a new memory DC holds the stock bitmap";
   BITMAP bm{};
   EXPECT_EQ(GetObjectA(stock, sizeof bm, &bm), static_cast<int>(sizeof bm));
   EXPECT_TRUE(bm.bmWidth == 1 && bm.bmHeight == 1 && bm.bmBitsPixel == 1)
       << "stock bitmap is 1 x 1 x 1";
-  EXPECT_EQ(SelectObject(second, a.handle), 0u) << "already selected into another DC";
+  EXPECT_EQ(SelectObject(second, a.handle), nullptr) << "already selected into another DC";
   EXPECT_FALSE(DeleteObject(a.handle)) << "deleting a selected bitmap";
   EXPECT_EQ(SelectObject(first, a.handle), a.handle) << "selecting it again into the same DC";
   EXPECT_EQ(SelectObject(first, b.handle), a.handle) << "the previous bitmap comes back";
@@ -674,14 +675,14 @@ TEST(SelectObject, OneDcPerBitmapAndTheStockBitmap) {
 
   EXPECT_TRUE(DeleteDC(second));
   EXPECT_TRUE(DeleteObject(a.handle)) << "free after its DC was deleted";
-  EXPECT_EQ(SelectObject(second, stock), 0u) << "a deleted DC";
+  EXPECT_EQ(SelectObject(second, stock), nullptr) << "a deleted DC";
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
-  EXPECT_EQ(SelectObject(first, a.handle), 0u) << "a deleted bitmap";
+  EXPECT_EQ(SelectObject(first, a.handle), nullptr) << "a deleted bitmap";
   HPALETTE palette = CreateHalftonePalette(0);
   HRGN region = CreateRectRgn(0, 0, 2, 2);
-  EXPECT_EQ(SelectObject(first, palette), 0u) << "palettes go through SelectPalette";
-  EXPECT_EQ(SelectObject(first, region), 0u) << "regions are not selected";
-  EXPECT_EQ(CreateCompatibleDC(second), 0u) << "compatible with a deleted DC";
+  EXPECT_EQ(SelectObject(first, palette), nullptr) << "palettes go through SelectPalette";
+  EXPECT_EQ(SelectObject(first, region), nullptr) << "regions are not selected";
+  EXPECT_EQ(CreateCompatibleDC(second), nullptr) << "compatible with a deleted DC";
   EXPECT_FALSE(DeleteDC(second)) << "deleted twice";
   DeleteObject(palette);
   DeleteObject(region);
@@ -690,12 +691,12 @@ TEST(SelectObject, OneDcPerBitmapAndTheStockBitmap) {
 
 TEST(GetDC, WindowAndScreenContexts) {
   HDC screen = GetDC(0);
-  ASSERT_NE(screen, 0u);
+  ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(DeleteDC(screen)) << "GetDC contexts are released, not deleted";
-  EXPECT_EQ(ReleaseDC(12345, screen), 0) << "released with the wrong window";
+  EXPECT_EQ(ReleaseDC(HWND{12345}, screen), 0) << "released with the wrong window";
   EXPECT_EQ(ReleaseDC(0, screen), 1);
   EXPECT_EQ(ReleaseDC(0, screen), 0) << "released twice";
-  EXPECT_EQ(GetDC(0x10000001u), 0u) << "a window handle that names no window";
+  EXPECT_EQ(GetDC(HWND{0x10000001u}), nullptr) << "a window handle that names no window";
   EXPECT_EQ(GetLastError(), ERROR_INVALID_WINDOW_HANDLE);
   HDC memory = CreateCompatibleDC(0);
   EXPECT_EQ(ReleaseDC(0, memory), 0) << "memory DCs are deleted, not released";

@@ -55,14 +55,14 @@ TEST(CreatePalette, KeepsItsEntriesAndValidatesTheHeader) {
     EXPECT_TRUE(DeleteObject(palette)) << c.name;
     EXPECT_EQ(GetPaletteEntries(palette, 0, 0, nullptr), 0u) << c.name << ": deleted";
   }
-  EXPECT_EQ(CreatePalette(nullptr), 0u);
+  EXPECT_EQ(CreatePalette(nullptr), nullptr);
 }
 
 TEST(CreateHalftonePalette, StaticColoursAroundACubeAndGreys) {
   HDC screen = GetDC(0);
   HPALETTE palette = CreateHalftonePalette(screen);
   ReleaseDC(0, screen);
-  ASSERT_NE(palette, 0u);
+  ASSERT_NE(palette, nullptr);
   std::vector<PALETTEENTRY> e = entries_of(palette);
   ASSERT_EQ(e.size(), 256u);
   std::set<std::tuple<int, int, int>> colours;
@@ -75,15 +75,15 @@ TEST(CreateHalftonePalette, StaticColoursAroundACubeAndGreys) {
   EXPECT_TRUE(e[0].peRed == 0 && e[0].peGreen == 0 && e[0].peBlue == 0) << "black first";
   EXPECT_TRUE(e[255].peRed == 255 && e[255].peGreen == 255 && e[255].peBlue == 255) << "white last";
   EXPECT_EQ(colours.size(), 256u - 8u) << "only the 8 static colours on the cube's corners repeat";
-  EXPECT_EQ(CreateHalftonePalette(0x20000123u), 0u) << "a DC handle that names no DC";
+  EXPECT_EQ(CreateHalftonePalette(HDC{0x20000123u}), nullptr) << "a DC handle that names no DC";
   DeleteObject(palette);
 }
 
 TEST(SelectPalette, ReturnsThePreviousAndRealisesEntries) {
   HPALETTE halftone = CreateHalftonePalette(0);
   HDC dc = CreateCompatibleDC(0);
-  const HGDIOBJ stock = GetStockObject(DEFAULT_PALETTE);
-  ASSERT_NE(stock, 0u);
+  const auto stock = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+  ASSERT_NE(stock, nullptr);
   EXPECT_EQ(entries_of(stock).size(), 20u) << "the default palette holds the 20 static colours";
   EXPECT_EQ(RealizePalette(dc), 0u) << "the default palette maps nothing new";
   EXPECT_EQ(SelectPalette(dc, halftone, TRUE), stock) << "a new DC has the default palette";
@@ -94,9 +94,9 @@ TEST(SelectPalette, ReturnsThePreviousAndRealisesEntries) {
   EXPECT_EQ(SelectPalette(dc, halftone, FALSE), stock);
   EXPECT_TRUE(DeleteObject(halftone)) << "a selected palette may be deleted";
   EXPECT_EQ(RealizePalette(dc), 0u) << "its DC falls back to the default palette";
-  EXPECT_EQ(SelectPalette(dc, halftone, FALSE), 0u) << "a deleted palette";
+  EXPECT_EQ(SelectPalette(dc, halftone, FALSE), nullptr) << "a deleted palette";
   DeleteDC(dc);
-  EXPECT_EQ(SelectPalette(dc, stock, FALSE), 0u) << "a deleted DC";
+  EXPECT_EQ(SelectPalette(dc, stock, FALSE), nullptr) << "a deleted DC";
   EXPECT_EQ(RealizePalette(dc), GDI_ERROR) << "a deleted DC";
 }
 
@@ -122,15 +122,15 @@ TEST(GetStockObject, BrushesAndSystemColours) {
     EXPECT_EQ(GetStockObject(c.index), brush)
         << "stock object " << c.index << " survives DeleteObject";
   }
-  EXPECT_EQ(GetStockObject(99), 0u);
+  EXPECT_EQ(GetStockObject(99), nullptr);
   const HBRUSH face = GetSysColorBrush(COLOR_BTNFACE);
-  EXPECT_NE(face, 0u);
+  EXPECT_NE(face, nullptr);
   EXPECT_EQ(GetSysColorBrush(COLOR_BTNFACE), face) << "one brush per system colour";
   LOGBRUSH lb{};
   GetObjectA(face, sizeof lb, &lb);
   EXPECT_EQ(lb.lbColor, GetSysColor(COLOR_BTNFACE));
   EXPECT_EQ(GetSysColor(COLOR_WINDOW), RGB(255, 255, 255));
-  EXPECT_EQ(GetSysColorBrush(-1), 0u);
+  EXPECT_EQ(GetSysColorBrush(-1), nullptr);
   EXPECT_FALSE(DeleteObject(0));
 }
 

@@ -233,14 +233,14 @@ TEST(ExtCreateRegion, ManyRectanglesEqualTheirUnion) {
 
 TEST(ExtCreateRegion, EmptyRegionsAreValid) {
   HRGN empty = from_rects({});
-  ASSERT_NE(empty, 0u) << "no rectangles: a valid handle without area";
+  ASSERT_NE(empty, nullptr) << "no rectangles: a valid handle without area";
   RECT box{1, 2, 3, 4};
   EXPECT_EQ(GetRgnBox(empty, &box), NULLREGION);
   EXPECT_TRUE(box.left == 0 && box.top == 0 && box.right == 0 && box.bottom == 0)
       << rects_text({box});
   EXPECT_FALSE(PtInRegion(empty, 0, 0));
   HRGN skipped = from_rects({{5, 5, 5, 9}, {1, 1, 0, 0}, {3, 3, 4, 3}});
-  ASSERT_NE(skipped, 0u);
+  ASSERT_NE(skipped, nullptr);
   EXPECT_TRUE(EqualRgn(empty, skipped)) << "empty and inverted rectangles add nothing";
   HRGN made_empty = CreateRectRgn(0, 0, 4, 4), hole = CreateRectRgn(0, 0, 4, 4);
   CombineRgn(made_empty, made_empty, hole, RGN_DIFF);
@@ -286,7 +286,7 @@ TEST(ExtCreateRegion, RefusesMalformedBuffers) {
     EXPECT_EQ(rgn != 0, c.ok) << c.name;
     DeleteObject(rgn);
   }
-  EXPECT_EQ(ExtCreateRegion(nullptr, 64, nullptr), 0u) << "no buffer";
+  EXPECT_EQ(ExtCreateRegion(nullptr, 64, nullptr), nullptr) << "no buffer";
 }
 
 TEST(GetRegionData, SizeQueryAndRoundTrip) {

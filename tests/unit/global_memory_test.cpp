@@ -32,7 +32,7 @@ TEST(GlobalReAlloc, GrowingKeepsTheContentsAndZeroesTheRest) {
   };
   for (const Case& c : cases) {
     HGLOBAL block = GlobalAlloc(c.alloc_flags, c.first);
-    ASSERT_NE(block, 0u) << c.name;
+    ASSERT_NE(block, nullptr) << c.name;
     EXPECT_EQ(GlobalSize(block), c.first) << c.name;
     std::vector<std::uint8_t> pattern(c.first);
     for (std::size_t i = 0; i < pattern.size(); ++i)
@@ -50,7 +50,7 @@ TEST(GlobalReAlloc, GrowingKeepsTheContentsAndZeroesTheRest) {
     std::copy_n(pattern.begin(), std::min<std::size_t>(size, pattern.size()), expected.begin());
     EXPECT_TRUE(got == expected) << c.name << ": contents changed";
     GlobalUnlock(block);
-    EXPECT_EQ(GlobalFree(block), 0u) << c.name;
+    EXPECT_EQ(GlobalFree(block), nullptr) << c.name;
   }
 }
 
@@ -72,32 +72,34 @@ TEST(GlobalLock, CountsLocksOnMoveableBlocks) {
   GlobalLock(fixed);
   EXPECT_FALSE(GlobalUnlock(fixed)) << "now counted like a moveable block";
   HGLOBAL empty = GlobalAlloc(GMEM_MOVEABLE, 0);
-  ASSERT_NE(empty, 0u);
+  ASSERT_NE(empty, nullptr);
   EXPECT_EQ(GlobalLock(empty), nullptr) << "a zero-byte block has no address";
-  EXPECT_EQ(GlobalFree(moveable), 0u) << "freed while locked";
-  EXPECT_EQ(GlobalFree(fixed), 0u);
-  EXPECT_EQ(GlobalFree(empty), 0u);
+  EXPECT_EQ(GlobalFree(moveable), nullptr) << "freed while locked";
+  EXPECT_EQ(GlobalFree(fixed), nullptr);
+  EXPECT_EQ(GlobalFree(empty), nullptr);
 }
 
 TEST(GlobalAlloc, FailuresReturnZero) {
   SetLastError(0);
-  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_T{1} << 40), 0u) << "a terabyte";
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, SIZE_T{1} << 40), nullptr) << "a terabyte";
   EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
-  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, (SIZE_T{1} << 30) + 1), 0u) << "just above the cap";
+  EXPECT_EQ(GlobalAlloc(GMEM_MOVEABLE, (SIZE_T{1} << 30) + 1), nullptr) << "just above the cap";
   HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 8);
-  EXPECT_EQ(GlobalReAlloc(block, SIZE_T{1} << 40, GMEM_MOVEABLE), 0u) << "growing to a terabyte";
+  EXPECT_EQ(GlobalReAlloc(block, SIZE_T{1} << 40, GMEM_MOVEABLE), nullptr)
+      << "growing to a terabyte";
   EXPECT_EQ(GlobalSize(block), 8u) << "the block is unchanged";
-  EXPECT_EQ(GlobalFree(block), 0u);
+  EXPECT_EQ(GlobalFree(block), nullptr);
   // A freed handle is stale everywhere.
   EXPECT_EQ(GlobalLock(block), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
   EXPECT_FALSE(GlobalUnlock(block));
   EXPECT_EQ(GlobalSize(block), 0u);
-  EXPECT_EQ(GlobalReAlloc(block, 16, GMEM_MOVEABLE), 0u);
+  EXPECT_EQ(GlobalReAlloc(block, 16, GMEM_MOVEABLE), nullptr);
   EXPECT_EQ(GlobalFree(block), block) << "freeing twice hands the handle back";
   EXPECT_EQ(GlobalLock(0), nullptr);
   HRGN region = CreateRectRgn(0, 0, 1, 1);
-  EXPECT_EQ(GlobalSize(region), 0u) << "a region is no memory block";
+  EXPECT_EQ(GlobalSize(HGLOBAL{static_cast<std::uint32_t>(region)}), 0u)
+      << "a region's id is no memory block";
   DeleteObject(region);
 }
 

@@ -66,7 +66,7 @@ BmpOutcome READBMP(const std::string& path) {
   o.decoded = platform::decode_bmp(bytes.data(), bytes.size()).has_value();
   o.texture_flags = LOAD(path, LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_CREATEDIBSECTION);
   o.region_flags = LOAD(path, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
-  constexpr HPALETTE kUntouched = 0x7777;
+  constexpr HPALETTE kUntouched{0x7777};
   HPALETTE pal = kUntouched;
   o.palette_bitmap = LOADBMPFROMFILE(path, pal);
   o.palette_written = pal != kUntouched;
@@ -117,7 +117,7 @@ TEST(HostileFiles, EveryCursorFileIsRefused) {
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_FALSE(decoded) << file;
-    EXPECT_EQ(cursor, 0u) << file;
+    EXPECT_EQ(cursor, nullptr) << file;
     EXPECT_LE(ms, kMaxMillisecondsPerFile) << file;
   }
   EXPECT_LE(watch.peak_growth_kib(), kMaxPeakGrowthKib) << "peak resident memory grew";
@@ -136,14 +136,15 @@ TEST(HostileFiles, SpecialFilesAreNoFiles) {
     const std::string path = special.path(name);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(GETBMPDEPTH(path.c_str()), 0) << name;
-    EXPECT_EQ(LOAD(path, LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_CREATEDIBSECTION), 0u) << name;
-    EXPECT_EQ(LOAD(path, LR_LOADFROMFILE | LR_CREATEDIBSECTION), 0u) << name;
-    constexpr HPALETTE kUntouched = 0x7777;
+    EXPECT_EQ(LOAD(path, LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_CREATEDIBSECTION), nullptr)
+        << name;
+    EXPECT_EQ(LOAD(path, LR_LOADFROMFILE | LR_CREATEDIBSECTION), nullptr) << name;
+    constexpr HPALETTE kUntouched{0x7777};
     HPALETTE pal = kUntouched;
-    EXPECT_EQ(LOADBMPFROMFILE(path, pal), 0u) << name;
+    EXPECT_EQ(LOADBMPFROMFILE(path, pal), nullptr) << name;
     EXPECT_EQ(pal, kUntouched) << name;
-    EXPECT_EQ(BITMAPTOREGION(path, 0x00FF00FF, 1), 0u) << name;
-    EXPECT_EQ(LoadCursorFromFileA(path.c_str()), 0u) << name;
+    EXPECT_EQ(BITMAPTOREGION(path, 0x00FF00FF, 1), nullptr) << name;
+    EXPECT_EQ(LoadCursorFromFileA(path.c_str()), nullptr) << name;
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LE(ms, kMaxMillisecondsPerFile) << name;

@@ -2,8 +2,8 @@
 // Win32 names and with Win32's values. The framework includes this header and nothing else of
 // the layer, so the same framework sources also build against the genuine API.
 //
-// NOTE: handles are 32-bit ids into typed tables (0 is invalid), not pointers. WPARAM, LPARAM
-// and LRESULT are pointer-sized, as on 64-bit Windows.
+// NOTE: handles are 32-bit ids into typed tables (0 is invalid), not pointers, each kind a type
+// of its own. WPARAM, LPARAM and LRESULT are pointer-sized, as on 64-bit Windows.
 #pragma once
 
 #ifdef _WIN32
@@ -23,6 +23,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <type_traits>
 
 // ---------------------------------------------------------------------------------------------
 // Basic types
@@ -50,20 +52,100 @@ using LPVOID = void*;
 using LPCVOID = const void*;
 using HANDLE = void*;
 
-using HWND = std::uint32_t;
-using HDC = std::uint32_t;
-using HGLRC = std::uint32_t;
-using HINSTANCE = std::uint32_t;
-using HMODULE = std::uint32_t;
-using HMENU = std::uint32_t;
-using HICON = std::uint32_t;
-using HCURSOR = std::uint32_t;
-using HGDIOBJ = std::uint32_t;
-using HBRUSH = std::uint32_t;
-using HBITMAP = std::uint32_t;
-using HPALETTE = std::uint32_t;
-using HRGN = std::uint32_t;
-using HGLOBAL = std::uint32_t;
+// Handles. Each kind is a type of its own, so passing a brush where a window is wanted does not
+// compile. A handle is a 32-bit id: null when value-initialised or made from nullptr, NULL or a
+// literal 0, tested with `if (h)` and `h == nullptr`; its bits come and go only through an
+// explicit cast, as a pointer's do through reinterpret_cast. The kinds that SelectObject and
+// DeleteObject accept become an HGDIOBJ implicitly and come back with static_cast.
+namespace orvex::platform::handle_types {
+
+struct Window;
+struct DeviceContext;
+struct GlContext;
+struct Instance;
+struct Menu;
+struct Icon;
+struct GdiObject;
+struct Brush;
+struct Bitmap;
+struct Palette;
+struct Region;
+struct GlobalMemory;
+
+template <class Kind> constexpr bool kIsGdiObject = false;
+template <> constexpr bool kIsGdiObject<Brush> = true;
+template <> constexpr bool kIsGdiObject<Bitmap> = true;
+template <> constexpr bool kIsGdiObject<Palette> = true;
+template <> constexpr bool kIsGdiObject<Region> = true;
+
+template <class Bits>
+constexpr bool kIsBits = std::is_integral_v<Bits> && !std::is_same_v<Bits, bool>;
+
+template <class Kind> class Handle {
+public:
+  Handle() = default;
+  constexpr Handle(std::nullptr_t) noexcept : bits_(0) {}
+  template <class Bits, std::enable_if_t<kIsBits<Bits>, int> = 0>
+  constexpr explicit Handle(Bits bits) noexcept : bits_(static_cast<std::uint32_t>(bits)) {}
+
+  // A brush, bitmap, palette or region as a GDI object, and a GDI object back as one of those.
+  template <class From,
+            std::enable_if_t<std::is_same_v<Kind, GdiObject> && kIsGdiObject<From>, int> = 0>
+  constexpr Handle(Handle<From> from) noexcept : bits_(from.bits_) {}
+  template <class From,
+            std::enable_if_t<kIsGdiObject<Kind> && std::is_same_v<From, GdiObject>, int> = 0>
+  constexpr explicit Handle(Handle<From> from) noexcept : bits_(from.bits_) {}
+
+  template <class Bits, std::enable_if_t<kIsBits<Bits>, int> = 0>
+  constexpr explicit operator Bits() const noexcept {
+    return static_cast<Bits>(bits_);
+  }
+  constexpr explicit operator bool() const noexcept { return bits_ != 0; }
+
+  friend constexpr bool operator==(Handle a, Handle b) noexcept { return a.bits_ == b.bits_; }
+  friend constexpr bool operator!=(Handle a, Handle b) noexcept { return a.bits_ != b.bits_; }
+  friend constexpr bool operator<(Handle a, Handle b) noexcept { return a.bits_ < b.bits_; }
+  friend constexpr bool operator>(Handle a, Handle b) noexcept { return a.bits_ > b.bits_; }
+  friend constexpr bool operator<=(Handle a, Handle b) noexcept { return a.bits_ <= b.bits_; }
+  friend constexpr bool operator>=(Handle a, Handle b) noexcept { return a.bits_ >= b.bits_; }
+
+private:
+  template <class> friend class Handle;
+  std::uint32_t bits_;
+};
+
+// A handle written to a stream shows its id, as a pointer shows its address.
+template <class Stream, class Kind> Stream& operator<<(Stream& out, Handle<Kind> handle) {
+  out << static_cast<std::uint32_t>(handle);
+  return out;
+}
+
+} // namespace orvex::platform::handle_types
+
+// Handles as keys of unordered containers, as pointers are.
+namespace std {
+template <class Kind> struct hash<orvex::platform::handle_types::Handle<Kind>> {
+  size_t operator()(orvex::platform::handle_types::Handle<Kind> h) const noexcept {
+    return hash<uint32_t>{}(static_cast<uint32_t>(h));
+  }
+};
+} // namespace std
+
+using HWND = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Window>;
+using HDC = orvex::platform::handle_types::Handle<orvex::platform::handle_types::DeviceContext>;
+using HGLRC = orvex::platform::handle_types::Handle<orvex::platform::handle_types::GlContext>;
+using HINSTANCE = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Instance>;
+using HMODULE = HINSTANCE;
+using HMENU = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Menu>;
+using HICON = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Icon>;
+using HCURSOR = HICON;
+using HGDIOBJ = orvex::platform::handle_types::Handle<orvex::platform::handle_types::GdiObject>;
+using HBRUSH = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Brush>;
+using HBITMAP = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Bitmap>;
+using HPALETTE = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Palette>;
+using HRGN = orvex::platform::handle_types::Handle<orvex::platform::handle_types::Region>;
+using HGLOBAL = orvex::platform::handle_types::Handle<orvex::platform::handle_types::GlobalMemory>;
+static_assert(sizeof(HWND) == 4 && std::is_trivially_copyable_v<HWND>);
 
 constexpr BOOL TRUE = 1;
 constexpr BOOL FALSE = 0;
@@ -287,6 +369,8 @@ constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_SYSKEYDOWN = 0x0104;
 constexpr UINT WM_SYSKEYUP = 0x0105;
 constexpr UINT WM_SYSCHAR = 0x0106;
+constexpr UINT WM_KEYFIRST = 0x0100;
+constexpr UINT WM_KEYLAST = 0x0109;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
@@ -313,6 +397,14 @@ constexpr WPARAM MK_RBUTTON = 0x0002;
 constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr WPARAM MK_MBUTTON = 0x0010;
+
+// Key flags (the high word of a key message's lParam, above the 8-bit scan code)
+constexpr WORD KF_EXTENDED = 0x0100;
+constexpr WORD KF_DLGMODE = 0x0800;
+constexpr WORD KF_MENUMODE = 0x1000;
+constexpr WORD KF_ALTDOWN = 0x2000;
+constexpr WORD KF_REPEAT = 0x4000;
+constexpr WORD KF_UP = 0x8000;
 
 // Virtual-key codes (letters and digits are their ASCII upper-case codes)
 constexpr int VK_LBUTTON = 0x01;

@@ -97,7 +97,7 @@ std::string describe(const ExpectedMessage& e) {
   out << MESSAGENAME(e.message) << ", " << came_name(e.came) << ", wParam "
       << (e.wParam ? hex(*e.wParam) : "any") << ", lParam "
       << (e.lParam ? hex(static_cast<std::uint64_t>(*e.lParam)) : "any");
-  if (e.window) out << ", window " << hex(e.window);
+  if (e.window) out << ", window " << hex(static_cast<std::uint64_t>(e.window));
   return out.str();
 }
 
@@ -220,7 +220,7 @@ std::string MESSAGENAME(UINT message) {
 std::ostream& operator<<(std::ostream& out, const LoggedMessage& m) {
   return out << MESSAGENAME(m.message) << ", " << came_name(m.came) << ", wParam " << hex(m.wParam)
              << ", lParam " << hex(static_cast<std::uint64_t>(m.lParam)) << ", window "
-             << hex(m.window);
+             << hex(static_cast<std::uint64_t>(m.window));
 }
 
 } // namespace orvex::test
