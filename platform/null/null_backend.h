@@ -3,7 +3,7 @@
 // boxes give the answer the test chose, and GL contexts are tokens with no GL behind them.
 #pragma once
 
-#include "sdl/native.h"
+#include "native.h"
 
 #include <cstddef>
 #include <cstdint>

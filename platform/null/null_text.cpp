@@ -1,6 +1,6 @@
 // The user-interface font of the null native side: a fixed cell per character, drawn as a
 // filled box, so that layout and clipping can be seen without any font.
-#include "sdl/native_text.h"
+#include "native_text.h"
 
 #include <algorithm>
 

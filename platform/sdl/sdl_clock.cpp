@@ -1,5 +1,5 @@
 // The layer's clock on a real system.
-#include "sdl/native.h"
+#include "native.h"
 
 #include <chrono>
 

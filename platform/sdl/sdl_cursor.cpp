@@ -1,5 +1,5 @@
 // Mouse cursors and window icons.
-#include "sdl/native.h"
+#include "native.h"
 
 #include <SDL.h>
 

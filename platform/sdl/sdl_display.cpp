@@ -1,6 +1,6 @@
 // The display going away under the running program: the X server stops or the connection to it
 // breaks.
-#include "sdl/native.h"
+#include "native.h"
 #include "sdl/outside_destroy.h"
 
 #include <SDL.h>

@@ -1,5 +1,5 @@
 // SDL's event queue, reported as the layer's native events.
-#include "sdl/native.h"
+#include "native.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 

@@ -1,6 +1,6 @@
 // Modal message boxes: SDL's own X11 box where an X display is named, else the desktop's
 // zenity program where only a Wayland display is.
-#include "sdl/native.h"
+#include "native.h"
 
 #include "sdl/busy_display.h"
 #include "sdl/wayland.h"

@@ -1,5 +1,5 @@
 // The user-interface font: fontconfig finds a sans-serif face, SDL_ttf opens and draws it.
-#include "sdl/native_text.h"
+#include "native_text.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

@@ -1,5 +1,5 @@
 // Native windows, screen, pointer and OpenGL contexts on SDL's video subsystem.
-#include "sdl/native.h"
+#include "native.h"
 
 #include "sdl/busy_display.h"
 #include "sdl/outside_destroy.h"

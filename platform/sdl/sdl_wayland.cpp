@@ -2,7 +2,7 @@
 // its connection still holds.
 #include "sdl/wayland.h"
 
-#include "sdl/native.h"
+#include "native.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,7 +1,7 @@
 // A message box shown by the desktop's zenity program, for a Wayland session without X.
 #pragma once
 
-#include "sdl/native.h"
+#include "native.h"
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
 // Process-level basics: the module handle, the tick count and the thread's last error.
-#include "sdl/native.h"
+#include "native.h"
 
 #include <platform/win32.h>
 

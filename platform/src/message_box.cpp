@@ -1,7 +1,7 @@
 // MessageBoxA on the native message box; where none can be shown the text goes to standard
 // error and the result is 0.
 #include "codepage.h"
-#include "sdl/native.h"
+#include "native.h"
 
 #include <platform/win32.h>
 

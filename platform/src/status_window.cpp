@@ -5,7 +5,7 @@
 #include "system_color.h"
 #include "window.h"
 
-#include "../sdl/native_text.h"
+#include "native_text.h"
 
 #include <platform/win32.h>
 

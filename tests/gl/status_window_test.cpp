@@ -5,7 +5,7 @@
 #include "gl/support/loaded_libraries.h"
 #include "system_color.h"
 
-#include "../sdl/native_text.h"
+#include "native_text.h"
 
 #include <platform/win32.h>
 
