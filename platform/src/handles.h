@@ -28,21 +28,21 @@ enum class HandleKind : std::uint32_t {
 };
 
 // The kind a handle of any type claims to be; GDI objects are told apart by it.
-template <class H> constexpr HandleKind handle_kind(H handle) {
+template <class H> inline constexpr HandleKind handle_kind(H handle) {
   return static_cast<HandleKind>(static_cast<std::uint32_t>(handle) >> 28);
 }
 
 // The kind of the objects behind each handle type.
-template <class H> constexpr HandleKind kHandleKindOf = HandleKind{};
-template <> constexpr HandleKind kHandleKindOf<HWND> = HandleKind::Window;
-template <> constexpr HandleKind kHandleKindOf<HDC> = HandleKind::DeviceContext;
-template <> constexpr HandleKind kHandleKindOf<HGLRC> = HandleKind::GlContext;
-template <> constexpr HandleKind kHandleKindOf<HBITMAP> = HandleKind::Bitmap;
-template <> constexpr HandleKind kHandleKindOf<HPALETTE> = HandleKind::Palette;
-template <> constexpr HandleKind kHandleKindOf<HRGN> = HandleKind::Region;
-template <> constexpr HandleKind kHandleKindOf<HBRUSH> = HandleKind::Brush;
-template <> constexpr HandleKind kHandleKindOf<HCURSOR> = HandleKind::Cursor;
-template <> constexpr HandleKind kHandleKindOf<HGLOBAL> = HandleKind::GlobalMemory;
+template <class H> inline constexpr HandleKind kHandleKindOf = HandleKind{};
+template <> inline constexpr HandleKind kHandleKindOf<HWND> = HandleKind::Window;
+template <> inline constexpr HandleKind kHandleKindOf<HDC> = HandleKind::DeviceContext;
+template <> inline constexpr HandleKind kHandleKindOf<HGLRC> = HandleKind::GlContext;
+template <> inline constexpr HandleKind kHandleKindOf<HBITMAP> = HandleKind::Bitmap;
+template <> inline constexpr HandleKind kHandleKindOf<HPALETTE> = HandleKind::Palette;
+template <> inline constexpr HandleKind kHandleKindOf<HRGN> = HandleKind::Region;
+template <> inline constexpr HandleKind kHandleKindOf<HBRUSH> = HandleKind::Brush;
+template <> inline constexpr HandleKind kHandleKindOf<HCURSOR> = HandleKind::Cursor;
+template <> inline constexpr HandleKind kHandleKindOf<HGLOBAL> = HandleKind::GlobalMemory;
 
 // The objects behind handles of type H.
 template <class T, class H> class HandleTable {

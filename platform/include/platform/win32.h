@@ -72,11 +72,11 @@ struct Palette;
 struct Region;
 struct GlobalMemory;
 
-template <class Kind> constexpr bool kIsGdiObject = false;
-template <> constexpr bool kIsGdiObject<Brush> = true;
-template <> constexpr bool kIsGdiObject<Bitmap> = true;
-template <> constexpr bool kIsGdiObject<Palette> = true;
-template <> constexpr bool kIsGdiObject<Region> = true;
+template <class Kind> inline constexpr bool kIsGdiObject = false;
+template <> inline constexpr bool kIsGdiObject<Brush> = true;
+template <> inline constexpr bool kIsGdiObject<Bitmap> = true;
+template <> inline constexpr bool kIsGdiObject<Palette> = true;
+template <> inline constexpr bool kIsGdiObject<Region> = true;
 
 template <class Bits>
 constexpr bool kIsBits = std::is_integral_v<Bits> && !std::is_same_v<Bits, bool>;
