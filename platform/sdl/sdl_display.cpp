@@ -25,8 +25,6 @@ int on_display_lost(Display*) {
   _exit(kExitDisplayLost);
 }
 
-// The window of the latest error about one of the program's windows.
-unsigned long destroyed_window = 0;
 XErrorHandler default_error_handler = nullptr;
 
 // NOTE: another client may destroy the program's window (xdotool windowclose, a session
@@ -56,12 +54,6 @@ void end_on_display_loss() {
   XSetIOErrorHandler(on_display_lost);
   XErrorHandler previous = XSetErrorHandler(on_x_error);
   if (previous != on_x_error) default_error_handler = previous;
-}
-
-unsigned long take_window_destroyed_from_outside() {
-  unsigned long window = destroyed_window;
-  destroyed_window = 0;
-  return window;
 }
 
 } // namespace orvex::platform::native

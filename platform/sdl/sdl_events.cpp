@@ -1,6 +1,5 @@
 // SDL's event queue, reported as the layer's native events.
 #include "native.h"
-#include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 
 #include <SDL.h>
@@ -90,16 +89,6 @@ void report_relative_look_warp(void (*sink)(const Event&)) {
 void pump_events(void (*sink)(const Event&)) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   end_if_compositor_lost();
-  // A window destroyed by another client is closed as its close button would close it.
-  if (unsigned long gone = take_window_destroyed_from_outside()) {
-    if (WindowId id = window_with_x_id(gone)) {
-      mark_window_gone(id);
-      Event closed{};
-      closed.type = Event::Type::CloseRequest;
-      closed.window = id;
-      sink(closed);
-    }
-  }
   report_relative_look_warp(sink);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

@@ -54,11 +54,9 @@ bool without_seatless_wayland(std::string* drivers) {
   return false;
 }
 
-bool is_gone(WindowId window);
-
-// The SDL window, or null for none or for one whose X window another client destroyed.
+// The SDL window, or null for none.
 SDL_Window* sdl_window(WindowId window) {
-  return window && !is_gone(window) ? SDL_GetWindowFromID(window) : nullptr;
+  return window ? SDL_GetWindowFromID(window) : nullptr;
 }
 
 bool gl_library_held = false;
@@ -68,15 +66,8 @@ struct LiveWindow {
   WindowId id;
   unsigned long x_window;
   bool destroyed = false;
-  bool gone = false; // destroyed by another client
 };
 std::vector<LiveWindow> live_windows;
-
-bool is_gone(WindowId window) {
-  for (const LiveWindow& w : live_windows)
-    if (w.id == window) return w.gone;
-  return false;
-}
 
 unsigned long x_id_of(SDL_Window* window) {
   SDL_SysWMinfo info;
@@ -161,11 +152,6 @@ std::uint32_t window_with_x_id(unsigned long x_window) {
   for (const LiveWindow& w : live_windows)
     if (x_window && w.x_window == x_window && !w.destroyed) return w.id;
   return 0;
-}
-
-void mark_window_gone(std::uint32_t window) {
-  for (LiveWindow& w : live_windows)
-    if (w.id == window) w.gone = true;
 }
 
 bool is_program_x_window(unsigned long x_window) {
