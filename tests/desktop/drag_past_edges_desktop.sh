@@ -38,8 +38,4 @@ import -window "$w" "$work/back.png"
 turned=$(differing "$work/start.png" "$work/back.png" 800x60+0+540)
 echo "$wm: window at ($wx, $wy); bottom-row pixels changed by the drag out and back: $turned"
 [ "$turned" -lt 1000 ] || fail "$wm: the drag out past the left edge and back turned the view ($turned pixels)"
-focus "$w"
-xdotool key Escape
-wait_exit 10
-[ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code"
-echo "ok ($wm)"
+end_with_escape

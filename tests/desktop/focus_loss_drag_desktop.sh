@@ -31,8 +31,4 @@ turned=$(differing "$work/before-hover.png" "$work/after-hover.png" 800x60+0+540
 echo "$wm: pixels of the bottom rows that changed while hovering: $turned"
 [ "$turned" -lt 1000 ] || fail "$wm: hovering after the cut-short drag turned the view ($turned pixels)"
 kill "$other_pid" 2>/dev/null || true
-focus "$w"
-xdotool key Escape
-wait_exit 10
-[ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code"
-echo "ok ($wm)"
+end_with_escape

@@ -27,8 +27,4 @@ done
 [ "$b" -gt "$r" ] && [ "$b" -gt 120 ] ||
   fail "$wm: the top ${panel_height} rows are not the sky ($r $g $b): the panel is above the picture"
 [ -n "${DESKTOP_SHOTS:-}" ] && cp "$work/screen.png" "$DESKTOP_SHOTS/full_screen_$wm.png"
-focus "$w"
-xdotool key Escape
-wait_exit 10
-[ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code after Escape"
-echo "ok ($wm, panel of $panel_height rows covered)"
+end_with_escape "panel of $panel_height rows covered"

@@ -108,3 +108,13 @@ start_windowed_demo() {
   wait_first_frame "$w"
   sleep 1
 }
+
+# Ends the scenario: Escape in the focused demo must end it with exit code 0; then prints ok
+# with the window manager's name and anything the caller adds.
+end_with_escape() {
+  focus "$w"
+  xdotool key Escape
+  wait_exit 10
+  [ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code after Escape"
+  echo "ok ($wm${1:+, $1})"
+}

@@ -21,8 +21,4 @@ sleep 0.5
 import -window "$w" "$work/b.png"
 moved=$(compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1 || true)
 [ "${moved%.*}" -gt 200 ] || fail "$wm: nothing moved after the restore ($moved pixels)"
-focus "$w"
-xdotool key Escape
-wait_exit 10
-[ "$exit_code" = 0 ] || fail "$wm: exit code $exit_code"
-echo "ok ($wm)"
+end_with_escape
