@@ -1,7 +1,8 @@
 # The compositor going away under the running demo, stopped (SIGTERM) or killed (SIGKILL),
 # ends it with exit code 5 and a line on standard error; a compositor without an input seat
 # (weston's headless backend) gets no window and no crash: the messages go to standard error
-# (no box could be answered there) and the demo and the gallery end with exit code 0.
+# (no box could be answered there) and the demo and the gallery end with the set-up error's
+# exit code (2).
 . "$(dirname "$0")/lib.sh"
 
 for signal in TERM KILL; do
@@ -26,7 +27,7 @@ start_weston headless
 for program in reflection-map gallery; do
   start_client "$program"
   wait_exit 30
-  [ "$exit_code" = 0 ] || fail "$program: exit code $exit_code on a compositor without a seat"
+  [ "$exit_code" = 2 ] || fail "$program: exit code $exit_code on a compositor without a seat"
   grep -q "Impossibile creare la finestra" "$work/stderr" ||
     fail "$program: no window message on standard error"
   if [ "$program" = reflection-map ]; then
