@@ -52,11 +52,10 @@ bool without_driver(std::string* drivers, const std::string& dropped) {
 // case that none is left. NOTE: SDL's Wayland driver does not survive a compositor that offers
 // no input seat (a headless one): its start-up crashes. An X display that is not there or that
 // refuses the program is told at once, instead of after SDL's own attempts.
-bool without_unusable_drivers(std::string* drivers) {
+bool without_unusable_drivers(std::string* drivers, const X11Probe& x11) {
   std::string why;
   if (wayland_compositor_without_seat() && !without_driver(drivers, "wayland"))
     why = "the Wayland compositor offers no input seat";
-  X11Probe x11 = probe_x11_display();
   if ((x11.opening == X11Opening::NotListening || x11.opening == X11Opening::Refused) &&
       !without_driver(drivers, "x11"))
     why = x11.why;
@@ -114,10 +113,13 @@ bool ensure_video() {
       drivers += name;
     }
   }
-  if (!without_unusable_drivers(&drivers)) return false;
+  X11Probe x11 = probe_x11_display();
+  if (!without_unusable_drivers(&drivers, x11)) return false;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-  if (!connect_despite_busy_display([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }))
-    return false;
+  auto start = [] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; };
+  // A busy X server is tried again; a display that is missing or refuses the program is not.
+  bool x11_usable = x11.opening == X11Opening::Opened || x11.opening == X11Opening::Busy;
+  if (!(x11_usable ? connect_despite_busy_display(start) : start())) return false;
   end_on_display_loss();
   return true;
 }
@@ -144,6 +146,8 @@ WindowId create_window(const WindowRequest& request) {
   // NOTE: SDL unloads the GL library with the last GL window and loads it again with the next
   // one; held once here, it stays loaded for the whole run, as a program's GL library does.
   if (request.opengl && !gl_library_held) gl_library_held = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (request.opengl && std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    prefer_opaque_gl_visual();
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (request.opengl) flags |= SDL_WINDOW_OPENGL;
   if (!request.decorated) flags |= SDL_WINDOW_BORDERLESS;

@@ -6,8 +6,10 @@
 #include "sdl/display_lost.h"
 #include "sdl/outside_destroy.h"
 
+#include <GL/glx.h>
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <sys/socket.h>
@@ -209,6 +211,47 @@ void end_on_display_loss() {
     if (XQueryExtension(display, "GLX", &major, &first_event, &first_error)) note_glx_opcode(major);
     XCloseDisplay(display);
   }
+}
+
+void prefer_opaque_gl_visual() {
+  static bool chosen = false;
+  if (chosen || std::getenv("SDL_VIDEO_X11_WINDOW_VISUALID")) return;
+  chosen = true;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return;
+  XVisualInfo wanted{};
+  wanted.screen = DefaultScreen(display);
+  wanted.depth = DefaultDepth(display, wanted.screen);
+  int count = 0;
+  XVisualInfo* visuals =
+      XGetVisualInfo(display, VisualScreenMask | VisualDepthMask, &wanted, &count);
+  // The best of the screen's own depth that OpenGL draws to: RGB double-buffered, then 8 bits a
+  // colour, a 24-bit depth buffer and a stencil buffer as the layer's pixel format has them.
+  int best_score = -1;
+  VisualID best = 0;
+  for (int i = 0; i < count; ++i) {
+    XVisualInfo* v = &visuals[i];
+    if (v->c_class != TrueColor && v->c_class != DirectColor) continue;
+    auto get = [&](int attribute) {
+      int value = 0;
+      return glXGetConfig(display, v, attribute, &value) == 0 ? value : 0;
+    };
+    if (!get(GLX_USE_GL) || !get(GLX_RGBA) || !get(GLX_DOUBLEBUFFER) || get(GLX_LEVEL) != 0)
+      continue;
+    int score =
+        (get(GLX_RED_SIZE) >= 8 && get(GLX_GREEN_SIZE) >= 8 && get(GLX_BLUE_SIZE) >= 8) * 4 +
+        (get(GLX_DEPTH_SIZE) >= 24) * 2 + (get(GLX_STENCIL_SIZE) >= 8);
+    if (score > best_score) {
+      best_score = score;
+      best = v->visualid;
+    }
+  }
+  if (visuals) XFree(visuals);
+  XCloseDisplay(display);
+  if (!best) return;
+  char id[32];
+  std::snprintf(id, sizeof id, "0x%lx", best);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_WINDOW_VISUALID, id);
 }
 
 bool glx_failed() {

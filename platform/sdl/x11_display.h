@@ -28,6 +28,12 @@ X11Probe probe_x11_display();
 // process of its own) it ends the child silently, and the program says it.
 void end_on_x11_display_loss();
 
+// NOTE: a compositing manager shows a window's alpha, and OpenGL's choice of visual can give a
+// window an alpha channel (on a screen of depth 16, the only 8-bit visual is the compositing
+// visual of depth 32). Has the windows made on X11 use a visual of the screen's own depth,
+// which has none; asks the server once.
+void prefer_opaque_gl_visual();
+
 // Whether a late error about the GLX extension arrived (a broken OpenGL installation: the
 // server refuses the contexts the driver asks for); asked after a window or context is made.
 bool glx_failed();
