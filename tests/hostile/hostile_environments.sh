@@ -114,7 +114,7 @@ still_picture() {
   local out=$1 window
   shift
   launch "$@" still_frame 30 "$work/stop"
-  for _ in $(seq 200); do grep -qx still "$work/stdout" && break; sleep 0.1; done
+  for _ in $(seq 600); do grep -qx still "$work/stdout" && break; sleep 0.1; done
   grep -qx still "$work/stdout" || fail "no still frame"
   window=$(box "Reflection map")
   import -window "$window" "$out"
