@@ -11,6 +11,9 @@
 #include "framework/texture/reflection_map.h"
 #include "framework/window/camera.h"
 
+#include <cstddef>
+#include <cstring>
+
 namespace orvex::app {
 
 namespace {
@@ -26,15 +29,31 @@ void OPENGL_TEXTURE() {
   TEXTURELOADID("wall.bmp", 2);
 }
 
+// Whether the driver's extension list names the extension (whole names only).
+bool HASEXTENSION(const char* NAME) {
+  const char* LIST = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+  if (!LIST) return false;
+  const std::size_t LENGTH = std::strlen(NAME);
+  for (const char* AT = std::strstr(LIST, NAME); AT; AT = std::strstr(AT + 1, NAME))
+    if ((AT == LIST || AT[-1] == ' ') && (AT[LENGTH] == ' ' || AT[LENGTH] == '\0')) return true;
+  return false;
+}
+
+// Cube maps work on OpenGL 1.3 and later, and on an older driver that has them as an extension
+// (with the same names and values). A driver with neither (such as a system's own 1.1 software
+// renderer) knows no cube-map names: every cube-map call would fail and the reflective pass
+// would blend the wall texture over the solid instead of its mirror.
+bool CUBEMAPSWORK() {
+  return CHECKOPENGLVERSION(GL_VERSION_1_3) || HASEXTENSION("GL_ARB_texture_cube_map") ||
+         HASEXTENSION("GL_EXT_texture_cube_map");
+}
+
 } // namespace
 
 void OPENGL_CREATELIST() {
   OPENGL_TEXTURE();
   SETQUALITYTEXTURE2(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
-  // A 1.1 driver (such as a system's own software renderer) knows no cube-map names: every
-  // cube-map call would fail and the reflective pass would blend the wall texture over the
-  // solid instead of its mirror.
-  CUBEMAPS = CHECKOPENGLVERSION(GL_VERSION_1_3);
+  CUBEMAPS = CUBEMAPSWORK();
   if (CUBEMAPS) SETTEXREFLECTIONMAP(kCubeMapSize, TEXREFLECTION);
   XROT = 36.0f;
 }

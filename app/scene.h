@@ -8,8 +8,8 @@ namespace orvex::app {
 
 // The reflection cube map, made once by OPENGL_CREATELIST.
 inline std::uint32_t TEXREFLECTION = 0;
-// Whether the driver has cube maps (OpenGL 1.3 or later), found by OPENGL_CREATELIST. Without
-// them the solid is drawn without its mirror.
+// Whether the driver has cube maps (OpenGL 1.3 or later, or the cube-map extension), found by
+// OPENGL_CREATELIST. Without them the solid is drawn without its mirror.
 inline bool CUBEMAPS = false;
 // Step counter of the orbiting sphere: one step per scene render, seven per frame; the
 // orbit angle is I / 5 degrees.

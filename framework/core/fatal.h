@@ -4,9 +4,9 @@
 
 namespace orvex {
 
-// NOTE: a fatal set-up error (no window, no pixel format, no context) ends the program with the
-// exit code of a normal end.
-constexpr int EXIT_SETUP_ERROR = 0;
+// A fatal set-up error (no display, no window, no pixel format, no context): a code of its own,
+// so that a script or a launcher can tell a failed start from a normal end.
+constexpr int EXIT_SETUP_ERROR = 2;
 constexpr int EXIT_RANGE_CHECK = 3;
 constexpr int EXIT_OVERFLOW_CHECK = 4;
 

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <system_error>
 
 namespace orvex {
@@ -92,6 +94,19 @@ bool is_mipmap_filter(std::int32_t filter) {
          filter == GL_LINEAR_MIPMAP_NEAREST || filter == GL_LINEAR_MIPMAP_LINEAR;
 }
 
+// A picture that is not there still gives a texture, without an image; so that a scene drawn
+// white is not a mystery, the first miss of each name is said on standard error with the
+// directory it was looked for in (names are relative to the working directory).
+void say_if_missing(const char* name) {
+  std::error_code error;
+  if (std::filesystem::exists(name, error) || error) return;
+  static std::set<std::string> said;
+  if (!said.insert(name).second) return;
+  std::string directory = std::filesystem::current_path(error).string();
+  std::fprintf(stderr, "Picture not found: %s, looked for in %s\n", name,
+               error ? "the working directory" : directory.c_str());
+}
+
 } // namespace
 
 std::int32_t GETBMPDEPTH(const char* BMPFILE) {
@@ -114,6 +129,7 @@ std::int32_t GETBMPDEPTH(const char* BMPFILE) {
 }
 
 void TEXTURELOADID(const char* BMPFILE, std::int32_t NUM) {
+  if (BMPFILE) say_if_missing(BMPFILE);
   std::int32_t FORMAT = GETBMPDEPTH(BMPFILE);
   DecodedImage image;
   if (FORMAT == 24 || FORMAT == 32) {

@@ -10,7 +10,8 @@ void OGLWINDOWSETTING(std::int32_t TYPECURSOR, const char* CURFILE, std::int32_t
                       const char* ICOFILE);
 
 // Registers the classes, creates and shows the window and makes its OpenGL context current.
-// Returns true; any failure shows an "Error" box and ends the program with exit code 0.
+// Returns true; any failure shows an "Error" box and ends the program with
+// EXIT_SETUP_ERROR.
 bool CREATEOGLWINDOW(const char* APPNAME, std::int32_t APPWIDTH, std::int32_t APPHEIGHT,
                      std::int32_t APPBITS, bool APPFULLSCREEN);
 
@@ -24,7 +25,7 @@ bool WINDOWINIT(HWND HPARENT);
 // Releases the rendering context, the device context and the window.
 void DELETEOGLWINDOW();
 
-// Shows the message in an "Error" box and ends the program with exit code 0.
+// Shows the message in an "Error" box and ends the program with EXIT_SETUP_ERROR.
 [[noreturn]] void THROWERROR(const char* PCERRORMESSAGE);
 
 } // namespace orvex

@@ -2,8 +2,10 @@
 // zenity program where only a Wayland display is.
 #include "native.h"
 
-#include "sdl/busy_display.h"
+#include "sdl/box_process.h"
+#include "sdl/display_lost.h"
 #include "sdl/wayland.h"
+#include "sdl/x11_display.h"
 #include "sdl/zenity_message_box.h"
 
 #include <SDL.h>
@@ -17,29 +19,6 @@ namespace orvex::platform::native {
 
 namespace {
 
-// NOTE: when SDL 2.26 cannot show its X11 box it runs the external zenity program instead, if
-// one is installed, and takes zenity's own failure (it cannot open the display either) for an
-// answer. While the X11 box is tried, the program search path names no directory, so that
-// fallback cannot start and a box that was not shown reports its failure.
-class ProgramSearchPathHidden {
-public:
-  ProgramSearchPathHidden() {
-    if (const char* path = std::getenv("PATH")) saved_ = path;
-    setenv("PATH", "/dev/null", 1);
-  }
-  ~ProgramSearchPathHidden() {
-    if (saved_)
-      setenv("PATH", saved_->c_str(), 1);
-    else
-      unsetenv("PATH");
-  }
-  ProgramSearchPathHidden(const ProgramSearchPathHidden&) = delete;
-  ProgramSearchPathHidden& operator=(const ProgramSearchPathHidden&) = delete;
-
-private:
-  std::optional<std::string> saved_;
-};
-
 bool named(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
@@ -47,7 +26,16 @@ bool named(const char* variable) {
 
 // The X11 box; the chosen id (-1: closed without a button), or nullopt when it was not shown.
 std::optional<int> show_x11_box(const std::string& caption_utf8, const std::string& text_utf8,
-                                const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon) {
+                                const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon,
+                                std::string* why) {
+  X11Probe display = probe_x11_display();
+  if (display.opening != X11Opening::Opened) {
+    *why = display.why;
+    return std::nullopt;
+  }
+  // SDL shows the box in a child process: a display lost while it waits ends the child, and
+  // then the program, saying so once.
+  end_on_x11_display_loss();
   std::vector<SDL_MessageBoxButtonData> data;
   data.reserve(buttons.size());
   for (const MessageBoxButton& b : buttons) {
@@ -67,11 +55,26 @@ std::optional<int> show_x11_box(const std::string& caption_utf8, const std::stri
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
   int chosen = -1;
-  bool shown = connect_despite_busy_display([&] {
-    ProgramSearchPathHidden no_fallback;
-    return SDL_ShowMessageBox(&box, &chosen) == 0;
-  });
-  if (!shown) return std::nullopt;
+  bool shown;
+  {
+    // NOTE: when SDL 2.26 cannot show its X11 box it runs the external zenity program instead,
+    // if one is installed, and takes zenity's own failure (it cannot open the display either)
+    // for an answer. With no directory to search for programs, that fallback cannot start and
+    // a box that was not shown reports its failure.
+    EnvironmentOverride no_fallback("PATH", "/dev/null");
+    // NOTE: the box draws its text in the locale the environment names; in one that is not
+    // UTF-8 (LC_ALL=C) it stops at the first character outside ASCII.
+    std::optional<EnvironmentOverride> utf8;
+    if (!environment_locale_is_utf8()) utf8.emplace("LC_ALL", "C.UTF-8");
+    BoxProcessTiedToProgram tied;
+    shown = SDL_ShowMessageBox(&box, &chosen) == 0;
+  }
+  if (!shown) {
+    *why = SDL_GetError();
+    // A box that ended because its display went away is no answer.
+    if (probe_x11_display().opening == X11Opening::NotListening) end_with_display_lost();
+    return std::nullopt;
+  }
   return chosen;
 }
 
@@ -82,8 +85,7 @@ int show_message_box(const std::string& caption_utf8, const std::string& text_ut
   std::optional<int> chosen;
   std::string why = "no display";
   if (named("DISPLAY")) {
-    chosen = show_x11_box(caption_utf8, text_utf8, buttons, icon);
-    if (!chosen) why = SDL_GetError();
+    chosen = show_x11_box(caption_utf8, text_utf8, buttons, icon, &why);
   }
   if (!chosen && named("WAYLAND_DISPLAY")) {
     // NOTE: on a compositor without an input seat a box would appear that nobody can answer.

@@ -4,7 +4,9 @@
 #include "sdl/busy_display.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
+#include "sdl/x11_display.h"
 
+#include <GL/gl.h>
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -28,30 +30,40 @@ bool is_absent_driver(const char* name) {
   return std::strcmp(name, "wayland") == 0 && !std::getenv("WAYLAND_DISPLAY");
 }
 
-// NOTE: SDL's Wayland driver does not survive a compositor that offers no input seat (a
-// headless one): its start-up crashes. Such a compositor is left out of the drivers to try, as
-// a missing display is; false when nothing is left to try.
-bool without_seatless_wayland(std::string* drivers) {
+// Drops a driver from a comma-separated list; false when nothing is left to try.
+bool without_driver(std::string* drivers, const std::string& dropped) {
   std::string kept;
   std::size_t start = 0;
-  bool dropped = false;
   while (start <= drivers->size()) {
     std::size_t end = drivers->find(',', start);
     if (end == std::string::npos) end = drivers->size();
     std::string name = drivers->substr(start, end - start);
-    if (name == "wayland" && wayland_compositor_without_seat()) {
-      dropped = true;
-    } else if (!name.empty()) {
+    if (name != dropped && !name.empty()) {
       if (!kept.empty()) kept += ',';
       kept += name;
     }
     start = end + 1;
   }
-  if (!dropped) return true;
   *drivers = kept;
-  if (!kept.empty()) return true;
-  SDL_SetError("the Wayland compositor offers no input seat");
-  return false;
+  return !kept.empty();
+}
+
+// Leaves out the drivers that cannot work here, with the reason kept as SDL's error for the
+// case that none is left. NOTE: SDL's Wayland driver does not survive a compositor that offers
+// no input seat (a headless one): its start-up crashes. An X display that is not there or that
+// refuses the program is told at once, instead of after SDL's own attempts.
+bool without_unusable_drivers(std::string* drivers, const X11Probe& x11) {
+  std::string why;
+  if (wayland_compositor_without_seat() && !without_driver(drivers, "wayland"))
+    why = "the Wayland compositor offers no input seat";
+  if ((x11.opening == X11Opening::NotListening || x11.opening == X11Opening::Refused) &&
+      !without_driver(drivers, "x11"))
+    why = x11.why;
+  if (drivers->empty()) {
+    SDL_SetError("%s", why.c_str());
+    return false;
+  }
+  return true;
 }
 
 // The SDL window, or null for none.
@@ -85,6 +97,9 @@ bool ensure_video() {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // NOTE: the layer decides what SIGINT, SIGTERM and SIGHUP do (termination_signal.h); SDL's
+  // own handlers would turn them into a quit request that nobody reads while a box waits.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // NOTE: with no display SDL would fall back to a headless driver and the program would run
   // where nobody can see it; such drivers are used only when the environment names them.
   std::string drivers;
@@ -98,31 +113,41 @@ bool ensure_video() {
       drivers += name;
     }
   }
-  if (!without_seatless_wayland(&drivers)) return false;
+  X11Probe x11 = probe_x11_display();
+  if (!without_unusable_drivers(&drivers, x11)) return false;
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-  if (!connect_despite_busy_display([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }))
-    return false;
+  auto start = [] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; };
+  // A busy X server is tried again; a display that is missing or refuses the program is not.
+  bool x11_usable = x11.opening == X11Opening::Opened || x11.opening == X11Opening::Busy;
+  if (!(x11_usable ? connect_despite_busy_display(start) : start())) return false;
   end_on_display_loss();
   return true;
 }
 
 WindowId create_window(const WindowRequest& request) {
   if (!ensure_video()) return 0;
-  // The pixel format every window gets: RGBA 8-8-8-8, depth 24, stencil 8, double-buffered.
+  // The pixel format every window gets: RGB 8-8-8, depth 24, stencil 8, double-buffered.
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  // NOTE: a Wayland compositor takes the alpha of what a window presents for the window's own
-  // (its screenshots keep it), and the scene's half-transparent passes leave alpha below 1.
-  // There the buffer has no alpha: the colours are the same, destination alpha reads as 1.
-  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, on_wayland() ? 0 : 8);
+  // NOTE: a compositing desktop (a Wayland compositor; an X compositing manager wherever the
+  // chosen visual has alpha, as on a screen of depth 30) takes the alpha of what a window
+  // presents for the window's own, and the scene's half-transparent passes leave alpha below 1:
+  // the desktop would show through. The buffer has no alpha: the colours are the same,
+  // destination alpha reads as 1.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  // NOTE: no version and no profile is asked for: SDL then makes a legacy context, which every
+  // driver gives, in the highest version it has. Naming the compatibility profile makes SDL ask
+  // for 2.1 through the context-attributes extension, which a driver of an older version (a
+  // remote display's indirect OpenGL, an old card) refuses.
   // NOTE: SDL unloads the GL library with the last GL window and loads it again with the next
   // one; held once here, it stays loaded for the whole run, as a program's GL library does.
   if (request.opengl && !gl_library_held) gl_library_held = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (request.opengl && std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+    prefer_opaque_gl_visual();
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (request.opengl) flags |= SDL_WINDOW_OPENGL;
   if (!request.decorated) flags |= SDL_WINDOW_BORDERLESS;
@@ -130,8 +155,7 @@ WindowId create_window(const WindowRequest& request) {
   SDL_Window* window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y,
                                         request.width, request.height, flags);
   if (!window && request.opengl) {
-    // A driver without alpha or stencil still gives a usable window.
-    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+    // A driver without stencil still gives a usable window.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y, request.width,
                               request.height, flags);
@@ -248,7 +272,17 @@ void* create_gl_context(WindowId window) {
   SDL_Window* w = sdl_window(window);
   if (!w) return nullptr;
   SDL_GLContext context = SDL_GL_CreateContext(w);
-  if (context) SDL_GL_SetSwapInterval(0); // as fast as the machine allows; failure is harmless
+  if (context && glx_failed()) {
+    // The server refused what the driver asked of it, maybe earlier, while the window was made.
+    SDL_GL_DeleteContext(context);
+    return nullptr;
+  }
+  if (!context) return nullptr;
+  // NOTE: SDL asks a new context for its version with a name that drivers before OpenGL 3.0 do
+  // not know; the program's first glGetError would report that as its own.
+  for (int stale = 0; stale < 8 && glGetError() != GL_NO_ERROR; ++stale) {
+  }
+  SDL_GL_SetSwapInterval(0); // as fast as the machine allows; failure is harmless
   return context;
 }
 

@@ -1,5 +1,6 @@
 // The Wayland compositor under SDL's Wayland driver: whether it has an input seat, and whether
 // its connection still holds.
+#include "sdl/display_lost.h"
 #include "sdl/wayland.h"
 
 #include "native.h"
@@ -90,10 +91,7 @@ void end_if_compositor_lost() {
   pollfd socket{wl_display_get_fd(watched_display), 0, 0};
   bool hung_up = poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR)) != 0;
   if (!hung_up && wl_display_get_error(watched_display) == 0) return;
-  std::fflush(stdout);
-  static const char kText[] = "The connection to the display was lost; the program ends.\n";
-  [[maybe_unused]] ssize_t written = write(STDERR_FILENO, kText, sizeof kText - 1);
-  _exit(kExitDisplayLost);
+  end_with_display_lost();
 }
 
 } // namespace orvex::platform::native

@@ -1,8 +1,10 @@
 // Message boxes through the zenity program, where a Wayland compositor is the only display.
 #include "sdl/zenity_message_box.h"
 
+#include "sdl/box_process.h"
+#include "sdl/display_lost.h"
+
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -12,15 +14,13 @@
 #include <cstdlib>
 #include <cstring>
 
-extern char** environ;
-
 namespace orvex::platform::native {
 
 namespace {
 
 // zenity's exit codes: the OK button, and Cancel or the box closed (also its own failure to
-// open the display, told apart by what it says).
-constexpr int kZenityOk = 0, kZenityCancel = 1;
+// open the display, told apart by what it says); the shell's code for a program not found.
+constexpr int kZenityOk = 0, kZenityCancel = 1, kZenityNotStarted = 127;
 
 // Whether the compositor named by WAYLAND_DISPLAY accepts a connection now.
 bool wayland_reachable() {
@@ -89,13 +89,20 @@ std::optional<int> show_zenity_box(const std::string& caption_utf8, const std::s
     *why = std::string("no pipe for zenity: ") + std::strerror(errno);
     return std::nullopt;
   }
-  posix_spawn_file_actions_t files;
-  posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&files, error_pipe[1], STDERR_FILENO);
-  pid_t child = 0;
-  int spawned = posix_spawnp(&child, "zenity", &files, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&files);
+  pid_t child;
+  int spawned = 0;
+  {
+    BoxProcessTiedToProgram tied;
+    child = fork();
+    if (child == 0) {
+      int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+      if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+      dup2(error_pipe[1], STDERR_FILENO);
+      execvp("zenity", argv.data());
+      _exit(kZenityNotStarted);
+    }
+    if (child < 0) spawned = errno;
+  }
   close(error_pipe[1]);
   std::string errors;
   if (spawned == 0) {
@@ -115,6 +122,8 @@ std::optional<int> show_zenity_box(const std::string& caption_utf8, const std::s
   pid_t waited;
   do waited = waitpid(child, &status, 0);
   while (waited < 0 && errno == EINTR);
+  // A box that ended because the compositor went away is no answer.
+  if (!wayland_reachable()) end_with_display_lost();
   if (waited != child || !WIFEXITED(status)) {
     *why = "zenity did not end normally";
     return std::nullopt;

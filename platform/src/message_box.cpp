@@ -2,6 +2,7 @@
 // error and the result is 0.
 #include "codepage.h"
 #include "native.h"
+#include "termination_signal.h"
 
 #include <platform/win32.h>
 
@@ -26,7 +27,11 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
   case MB_ICONQUESTION: icon = native::MessageBoxIcon::Information; break;
   default: break;
   }
-  int chosen = native::show_message_box(caption_utf8, text_utf8, buttons, icon);
+  int chosen = 0;
+  {
+    ModalWait modal;
+    chosen = native::show_message_box(caption_utf8, text_utf8, buttons, icon);
+  }
   if (chosen <= 0) {
     std::fprintf(stderr, "%s: %s\n", caption_utf8.c_str(), text_utf8.c_str());
     std::fflush(stderr);

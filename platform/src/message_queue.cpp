@@ -3,6 +3,7 @@
 #include "message_queue.h"
 
 #include "input.h"
+#include "termination_signal.h"
 #include "timer.h"
 #include "window.h"
 
@@ -80,9 +81,20 @@ void stamp(MSG* msg) {
   msg->pt = last_cursor_position();
 }
 
+// A terminal's interrupt or a request to end: the windows close as through their close buttons,
+// so that the program's own window procedures tear it down.
+void close_on_signal(int signal) {
+  std::vector<HWND> windows = top_level_windows();
+  if (windows.empty()) end_by_signal(signal);
+  for (HWND w : windows) PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 // One look at the queue, without waiting. The native events are drained first when asked.
 bool peek(MSG* out, HWND wnd, UINT lo, UINT hi, bool remove, bool drain_native) {
-  if (drain_native) native::pump_events(&handle_native_event);
+  if (drain_native) {
+    if (int signal = take_termination_signal()) close_on_signal(signal);
+    native::pump_events(&handle_native_event);
+  }
   if (take_from(posted, wnd, lo, hi, remove, out)) return true;
   if (quit_pending && (lo == 0 || (WM_QUIT >= lo && WM_QUIT <= hi))) {
     *out = MSG{0, WM_QUIT, static_cast<WPARAM>(quit_code), 0, 0, {}};

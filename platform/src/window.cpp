@@ -8,6 +8,7 @@
 #include "handles.h"
 #include "input.h"
 #include "message_queue.h"
+#include "termination_signal.h"
 #include "timer.h"
 
 #include <algorithm>
@@ -271,6 +272,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
                      LPVOID param) {
   const WindowClass* cls = find_window_class(className);
   if (!cls) return SetLastError(ERROR_CANNOT_FIND_WND_CLASS), nullptr;
+  catch_termination_signals();
   bool child = (style & WS_CHILD) != 0;
   if (child && !window_exists(parent)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
   if (!child && parent && !window_exists(parent))

@@ -1,6 +1,7 @@
-// A failing step of CREATEOGLWINDOW reports the failure once and ends the program with exit
-// code 0. Headless no message box can be shown, so the message goes to standard error, in
-// UTF-8.
+// A failing step of CREATEOGLWINDOW reports the failure once and ends the program with the
+// set-up error's exit code, never with the code of a normal end. Headless no message box can be
+// shown, so the message goes to standard error, in UTF-8.
+#include "framework/core/fatal.h"
 #include "framework/window/ogl_window.h"
 #include "framework/window/window_state.h"
 
@@ -50,7 +51,7 @@ bool zenity_installed() {
   return std::system("command -v zenity >/dev/null 2>&1") == 0;
 }
 
-TEST_P(CreateOglWindowFails, WithOneMessageAndExitCodeZero) {
+TEST_P(CreateOglWindowFails, WithOneMessageAndTheSetUpErrorsExitCode) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   ASSERT_TRUE(zenity_installed()) << "zenity is not installed (scripts/deps installs it)";
   const Failure& f = GetParam();
@@ -71,7 +72,7 @@ TEST_P(CreateOglWindowFails, WithOneMessageAndExitCodeZero) {
           std::fputs("CREATEOGLWINDOW returned\n", stderr);
           std::exit(1);
         },
-        ::testing::ExitedWithCode(0), expected)
+        ::testing::ExitedWithCode(EXIT_SETUP_ERROR), expected)
         << s.name;
   }
 }

@@ -1,0 +1,364 @@
+# Environments that the other suites never build: other X servers, old OpenGL, a broken driver
+# installation, a display that is missing, refusing or lost, signals, another locale, another
+# working directory, a closed pipe. Each row makes its environment on a private X server, runs a
+# program there and checks what it shows (picture, box, standard error), its exit code and how
+# long it took. Rows run side by side, three at a time.
+#
+# Usage: hostile_environments.sh BUILD_DIR [ROW...]   (default: every row)
+set -euo pipefail
+build=$(cd "$1" && pwd)
+shift
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+. "$root/scripts/xvfb.sh"
+. "$root/tests/pictures.sh"
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+
+now_ms() { date +%s%3N; }
+
+# --- What a row uses (each row runs in a subshell of its own, with $work and its own server).
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/stderr" ] && { echo "--- program's standard error:" >&2; cat "$work/stderr" >&2; }
+  exit 1
+}
+
+# launch [VAR=value...] PROGRAM [ARGS...]: starts a program of the build in the background from
+# the build directory; sets app_pid and started (ms). Signals reach it as from a terminal (a
+# background job of a script would otherwise start with SIGINT ignored).
+launch() {
+  local settings=()
+  while [[ $1 == *=* ]]; do settings+=("$1"); shift; done
+  (cd "${run_dir:-$build}" && exec env --default-signal=INT "${settings[@]}" "$build/$1" "${@:2}") \
+    >"$work/stdout" 2>"$work/stderr" &
+  app_pid=$!
+  started=$(now_ms)
+}
+
+# expect_exit CODE SECONDS [SINCE_MS]: the program ends with CODE within SECONDS of SINCE_MS.
+expect_exit() {
+  local code=$1 seconds=$2 since=${3:-$started} exit_code=0
+  for _ in $(seq $((seconds * 20))); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$app_pid" 2>/dev/null; then
+    kill -9 "$app_pid" 2>/dev/null
+    fail "still running after ${seconds}s"
+  fi
+  wait "$app_pid" || exit_code=$?
+  took=$(($(now_ms) - since))
+  [ "$exit_code" = "$code" ] || fail "exit code $exit_code, expected $code"
+}
+
+# expect_said PATTERN [COUNT]: standard error has COUNT lines (default: at least one) matching.
+expect_said() {
+  local count
+  count=$(grep -cE -- "$1" "$work/stderr" || true)
+  if [ -n "${2:-}" ]; then
+    [ "$count" = "$2" ] || fail "'$1' said $count times, expected $2"
+  else
+    [ "$count" -ge 1 ] || fail "'$1' not said"
+  fi
+}
+
+# The top-level window of a box or the demo, within a timeout.
+box() { wait_for_window "\"$1\"" "${2:-20}" || fail "no \"$1\" window"; }
+
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || true
+  sleep 0.2
+  xdotool key "$2"
+}
+
+# The processes the program has started (a box shows in a child process); checked gone later.
+children_now() { pgrep -P "$app_pid" || true; }
+expect_gone() {
+  local pid
+  sleep 0.3
+  for pid in "$@"; do
+    # A process that has ended but not yet been reaped by its new parent is gone.
+    case $(ps -o stat= -p "$pid" 2>/dev/null) in
+    '' | Z*) ;;
+    *) fail "process $pid of the program outlived it" ;;
+    esac
+  done
+  xwininfo -root -children 2>/dev/null | grep -qE '"(Video!|Error)"' && fail "a box outlived the program"
+  return 0
+}
+
+# Brings the program to a state: the start-up question, the "Error" box (on a server without
+# GLX), or the frame loop.
+reach() {
+  case $1 in
+  question) launch reflection-map && box "Video!" >/dev/null ;;
+  error_box)
+    launch LIBGL_DRIVERS_PATH=/nonexistent reflection-map
+    answer_question Escape || fail "the question did not take its answer"
+    box Error >/dev/null
+    ;;
+  loop)
+    launch reflection-map
+    answer_question Escape || fail "the question did not take its answer"
+    box "Reflection map" >/dev/null
+    sleep 1
+    ;;
+  esac
+}
+
+# A still frame of the demo (30 frames, the 800 x 600 window) on the driver the environment
+# gives, as a screenshot.
+still_picture() {
+  local out=$1 window
+  shift
+  launch "$@" still_frame 30 "$work/stop"
+  for _ in $(seq 600); do grep -qx still "$work/stdout" && break; sleep 0.1; done
+  grep -qx still "$work/stdout" || fail "no still frame"
+  window=$(box "Reflection map")
+  import -window "$window" "$out"
+  touch "$work/stop"
+  expect_exit 0 10
+  rm -f "$work/stop"
+}
+
+# --- The rows.
+
+# No GLX on the server: no OpenGL window can be made.
+row_no_glx() {
+  start_xvfb 1280x1024 -extension GLX
+  launch reflection-map
+  answer_question Escape || fail "no question"
+  press "$(box Error)" Return
+  expect_exit 2 10
+}
+
+# Screens of depth 8, 16 and 30 (the latter under a compositing manager): the demo runs, or
+# says that it cannot, with the set-up error's exit code. A window it shows is opaque.
+depth_row() {
+  local depth=$1 window
+  start_xvfb "1280x1024x$depth"
+  if [ "${2:-}" = composited ]; then
+    xcompmgr >/dev/null 2>&1 &
+    compositor=$!
+    sleep 0.5
+  fi
+  launch reflection-map
+  answer_question Escape || fail "no question"
+  for _ in $(seq 100); do
+    window=$(xwininfo -root -children | grep -E '"(Reflection map|Error)"' | head -1 | awk '{print $1, $2}')
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  case $window in
+  *'"Error"'*)
+    press "${window%% *}" Return
+    expect_exit 2 10
+    echo "no OpenGL window at depth $depth: the Error box, exit code 2" >"$work/outcome"
+    ;;
+  *'"Reflection'*)
+    window=${window%% *}
+    sleep 1
+    local visual_depth
+    visual_depth=$(xwininfo -id "$window" | awk '/Depth:/{print $2}')
+    [ "$visual_depth" != 32 ] || fail "the window has an alpha channel (depth 32)"
+    import -window "$window" "$work/shot.png"
+    [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] || fail "the picture is black"
+    press "$window" Escape
+    expect_exit 0 10
+    echo "the demo at depth $depth in a window of depth $visual_depth" >"$work/outcome"
+    ;;
+  *) fail "neither the window nor the Error box appeared" ;;
+  esac
+  [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
+  return 0
+}
+row_depth_8() { depth_row 8; }
+row_depth_16() { depth_row 16; }
+row_depth_30_composited() { depth_row 30 composited; }
+
+# Mesa's version override: the mirror where cube maps work (1.3 and later, or the cube-map
+# extension), none where they do not; the rest of the picture as on the driver's own version.
+row_old_opengl() {
+  start_xvfb 1280x1024
+  local solid=200x200+300+150 rest=800x150+0+450 off
+  still_picture "$work/own.png"
+  for version in 2.0 1.3 1.1; do
+    still_picture "$work/$version.png" MESA_GL_VERSION_OVERRIDE=$version
+    off=$(differing "$work/own.png" "$work/$version.png" 800x600+0+0)
+    [ "$off" -le 100 ] || fail "OpenGL $version: $off pixels differ from the driver's own version"
+  done
+  still_picture "$work/1.1-no-cube-maps.png" MESA_GL_VERSION_OVERRIDE=1.1 \
+    MESA_EXTENSION_OVERRIDE=-GL_ARB_texture_cube_map
+  off=$(differing "$work/own.png" "$work/1.1-no-cube-maps.png" "$solid")
+  [ "$off" -ge 4000 ] || fail "OpenGL 1.1 without cube maps: the solid differs in only $off pixels"
+  off=$(differing "$work/own.png" "$work/1.1-no-cube-maps.png" "$rest")
+  [ "$off" -le 100 ] || fail "OpenGL 1.1 without cube maps: $off pixels of the floor differ"
+  echo "2.0, 1.3, 1.1 with the extension: as 4.5; 1.1 without it: the solid without its mirror" \
+    >"$work/outcome"
+}
+
+# No DRI driver where the GL library looks for one: the "Error" box, not the library's abort.
+row_no_dri_driver() {
+  start_xvfb 1280x1024
+  reach error_box
+  press "$(box Error)" Return
+  expect_exit 2 10
+  expect_said "X Error of failed request" 0
+}
+
+# A display where nothing listens, and one that refuses the program's authorisation: said at
+# once, in one line naming the display, and exit code 2.
+row_display_missing() {
+  local unused=200
+  while [ -e "/tmp/.X11-unix/X$unused" ] || [ -e "/tmp/.X$unused-lock" ]; do unused=$((unused + 1)); done
+  launch DISPLAY=":$unused" reflection-map
+  expect_exit 2 3
+  expect_said "the display :$unused cannot be opened: nothing is listening there"
+  echo "$took ms" >"$work/outcome"
+}
+row_display_refused() {
+  local cookie
+  cookie=$(od -An -tx1 -N16 /dev/urandom | tr -d ' \n')
+  xauth -f "$work/server-auth" add ":0" . "$cookie" 2>/dev/null
+  start_xvfb 1280x1024 -auth "$work/server-auth"
+  launch XAUTHORITY=/nonexistent reflection-map
+  expect_exit 2 3
+  expect_said "the display $DISPLAY refuses the program"
+  [ "$(grep -c . "$work/stderr")" -le 4 ] || fail "$(grep -c . "$work/stderr") lines on standard error"
+  echo "$took ms, $(grep -c . "$work/stderr") lines" >"$work/outcome"
+}
+
+# The X server killed while the program shows the question, the "Error" box, or frames: the
+# lost display said once, exit code 5, at once.
+lost_row() {
+  start_xvfb 1280x1024
+  reach "$1"
+  kill -9 "$XVFB_PID"
+  local killed
+  killed=$(now_ms)
+  XVFB_PID=
+  expect_exit 5 3 "$killed"
+  expect_said "The connection to the display was lost" 1
+  echo "$took ms" >"$work/outcome"
+}
+row_display_lost_question() { lost_row question; }
+row_display_lost_error_box() { lost_row error_box; }
+row_display_lost_loop() { lost_row loop; }
+
+# SIGINT, SIGTERM and SIGHUP while the program shows the question, the "Error" box, or frames:
+# it ends with 128 plus the signal's number, promptly, and nothing of it stays behind.
+signal_row() {
+  local signal=$1 state=$2 number children sent
+  number=$(kill -l "$signal")
+  start_xvfb 1280x1024
+  reach "$state"
+  children=$(children_now)
+  kill "-$signal" "$app_pid"
+  sent=$(now_ms)
+  expect_exit $((128 + number)) 3 "$sent"
+  # shellcheck disable=SC2086
+  expect_gone $children
+  echo "$took ms" >"$work/outcome"
+}
+for signal in INT TERM HUP; do
+  for state in question error_box loop; do
+    eval "row_signal_${signal}_$state() { signal_row $signal $state; }"
+  done
+done
+
+# The "Error" box in the C locale shows the whole text: it is as wide as in a UTF-8 locale.
+row_locale_c() {
+  start_xvfb 1280x1024
+  local -a width=()
+  for locale in C.UTF-8 C; do
+    launch LC_ALL=$locale LIBGL_DRIVERS_PATH=/nonexistent reflection-map
+    answer_question Escape || fail "no question"
+    local b
+    b=$(box Error)
+    width[${#width[@]}]=$(xwininfo -id "$b" | awk '/Width:/{print $2}')
+    press "$b" Return
+    expect_exit 2 10
+  done
+  [ "${width[0]}" = "${width[1]}" ] || fail "the box is ${width[1]} wide in C, ${width[0]} in C.UTF-8"
+  echo "${width[1]} pixels wide in both" >"$work/outcome"
+}
+
+# Started from another directory: the scene without pictures, and each missing picture said
+# once with the directory it was looked for in.
+row_other_directory() {
+  start_xvfb 1280x1024
+  mkdir -p "$work/elsewhere"
+  run_dir=$work/elsewhere launch reflection-map
+  answer_question Escape || fail "no question"
+  press "$(box "Reflection map")" Escape
+  expect_exit 0 10
+  for picture in sky_seaday6.bmp Floor05.bmp wall.bmp; do
+    expect_said "^Picture not found: $picture, looked for in $work/elsewhere\$" 1
+  done
+}
+
+# The gallery writing its command lines into a pipe whose reader has gone: it goes on.
+row_gallery_closed_pipe() {
+  start_xvfb 1280x1024
+  mkfifo "$work/pipe"
+  (cd "$build" && exec env --default-signal=INT ./gallery) >"$work/pipe" 2>"$work/stderr" &
+  app_pid=$!
+  started=$(now_ms)
+  head -2 <"$work/pipe" >"$work/stdout"
+  local window x y w h
+  window=$(box "Orvex gallery")
+  read -r x y w h <<<"$(awk '$1 == "button" { split($4, p, ","); split($6, s, "x");
+    print p[1], p[2], s[1], s[2]; exit }' "$work/stdout")"
+  for _ in 1 2; do
+    xdotool mousemove --window "$window" $((x + w / 2)) $((y + h / 2)) click 1
+    sleep 0.5
+  done
+  kill -0 "$app_pid" 2>/dev/null || fail "the gallery ended when its reader had gone"
+  press "$window" Escape
+  expect_exit 0 10
+}
+
+# --- Running the rows.
+
+all_rows=$(declare -F | awk '{print $3}' | sed -n 's/^row_//p')
+rows=("$@")
+[ ${#rows[@]} -gt 0 ] || read -r -d '' -a rows <<<"$all_rows" || true
+
+run_row() {
+  local name=$1
+  work=$(mktemp -d)
+  (
+    trap '[ -n "${app_pid:-}" ] && kill -9 "$app_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
+    begun=$(now_ms)
+    "row_$name" >"$results/$name.log" 2>&1
+    echo "$(($(now_ms) - begun))" >"$results/$name.ms"
+    [ -f "$work/outcome" ] && cat "$work/outcome" >"$results/$name.outcome"
+    true
+  ) || true
+  [ -f "$results/$name.ms" ] && touch "$results/$name.ok"
+}
+
+parallel=${HOSTILE_PARALLEL:-3}
+for name in "${rows[@]}"; do
+  declare -F "row_$name" >/dev/null || { echo "no row $name" >&2; exit 2; }
+  while [ "$(jobs -rp | wc -l)" -ge "$parallel" ]; do sleep 0.2; done
+  run_row "$name" &
+done
+wait
+
+failed=0
+for name in "${rows[@]}"; do
+  if [ -f "$results/$name.ok" ]; then
+    printf 'ok    %-28s %6s ms  %s\n' "$name" "$(cat "$results/$name.ms")" \
+      "$(cat "$results/$name.outcome" 2>/dev/null || true)"
+  else
+    failed=$((failed + 1))
+    printf 'FAIL  %-28s\n' "$name"
+    sed 's/^/      /' "$results/$name.log"
+  fi
+done
+passed=$((${#rows[@]} - failed))
+echo "hostile environments: $passed passed, $failed failed"
+[ "$failed" = 0 ]
