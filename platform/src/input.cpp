@@ -245,6 +245,8 @@ void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
 // a button then goes to another program. As Win32 does on deactivation, the window gets
 // WM_CANCELMODE (its default handling releases its capture), a capture still held in it
 // ends, every button still held gets its button-up, so that a drag does not outlive the focus.
+// Releases that came before the focus loss and still wait in the queue were made under the
+// capture that ends here: they reach the program all the same.
 void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
   HWND top = window_from_native(window);
   if (!top) return;
@@ -256,6 +258,7 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
     focus_left_by_show = 0;
     return;
   }
+  keep_queued_releases(top);
   SendMessageA(top, WM_CANCELMODE, 0, 0);
   if (capture && top_level_of(capture) == top) ReleaseCapture();
   release_buttons(top, 0, time);

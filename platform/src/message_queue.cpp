@@ -133,6 +133,14 @@ void post_mouse_message(const MSG& msg, POINT client, bool ends_drag) {
   input.push_back({msg, true, ends_drag, client});
 }
 
+void keep_queued_releases(HWND top) {
+  for (QueuedInput& q : input)
+    if (q.mouse && q.msg.hwnd == top &&
+        (q.msg.message == WM_LBUTTONUP || q.msg.message == WM_MBUTTONUP ||
+         q.msg.message == WM_RBUTTONUP))
+      q.ends_drag = true;
+}
+
 std::size_t posted_message_count() {
   return posted.size();
 }

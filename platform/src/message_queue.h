@@ -15,6 +15,9 @@ void post_input_message(const MSG& msg);
 // window queued last. A message that ends a drag (`ends_drag`) goes to a window even where
 // others would go to none.
 void post_mouse_message(const MSG& msg, POINT client, bool ends_drag);
+// The button releases queued for the top-level window will reach a window of the program
+// wherever they happened, as messages that end a drag do (see post_mouse_message).
+void keep_queued_releases(HWND top);
 // Drops the queued messages of a window that is being destroyed.
 void forget_window_messages(HWND wnd);
 // Number of posted messages a queue holds before PostMessageA fails.
