@@ -362,6 +362,21 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
        {{WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(30, 40), wnd},
         {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(30, 40), wnd},
         {WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), wnd}}},
+      // The focus loss cancels the capture before the program takes the release made under it.
+      {"right down (10, 20), captured; move and release left of the window; focus lost; all "
+       "before the program looks",
+       [&] {
+         PUSHBUTTON(wnd, button::Right, true, 10, 20);
+         SetCapture(wnd);
+         PUSHMOTION(wnd, -30, 20);
+         PUSHBUTTON(wnd, button::Right, false, -30, 20);
+         PUSHFOCUSLOST(wnd);
+       },
+       {{WM_CANCELMODE, Came::Sent, 0, 0, wnd},
+        {WM_CAPTURECHANGED, Came::Default, 0, 0, wnd},
+        {WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(10, 20), wnd},
+        {WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(-30, 20), wnd},
+        {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(-30, 20), wnd}}},
   };
   for (const Step& s : steps) {
     CLEARLOG();
