@@ -2,6 +2,7 @@
 #include "native.h"
 
 #include "sdl/busy_display.h"
+#include "sdl/dropped_presses.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 
@@ -102,6 +103,7 @@ bool ensure_video() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
   if (!connect_despite_busy_display([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }))
     return false;
+  keep_presses_sdl_drops();
   end_on_display_loss();
   return true;
 }
