@@ -104,7 +104,10 @@ read -r pixels face ink <"$work/bar"
 
 # -- A quick click on the spin button, a move to the look button and a click there, in one
 # burst: each click is the button's under it. The look button's command switches free look on,
-# which puts the pointer in the window's middle.
+# which puts the pointer in the window's middle. The pointer comes onto the spin button first,
+# which then holds the capture, as a hovered button does.
+xdotool mousemove $((win_x + 400)) $((win_y + 300))
+sleep 0.3
 xdotool mousemove $((win_x + at_x)) $((win_y + at_y))
 sleep 0.3
 xdotool mousedown 1 mouseup 1 mousemove $((win_x + look_x + look_w / 2)) \
