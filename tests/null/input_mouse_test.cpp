@@ -386,5 +386,58 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
   }
 }
 
+// A drag cut short by a focus loss whose release the native side never hears of: it keeps
+// reporting the left button held. The next press it reports (the window system's, which SDL
+// itself would drop) starts a drag as any press does, and the moves of that drag carry the
+// button; the moves before it do not, whatever the native side still counts.
+TEST(MouseInput, ThePressAfterADragCutShortByAFocusLossStartsADrag) {
+  HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(wnd);
+  PUMPMESSAGES();
+  SETREPLY([](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_LBUTTONDOWN) SetCapture(w);
+    if (message == WM_LBUTTONUP) ReleaseCapture();
+    return std::nullopt;
+  });
+  struct Step {
+    const char* input;
+    std::function<void()> act;
+    std::vector<ExpectedMessage> expected;
+  };
+  const Step steps[] = {
+      {"left down (50, 60), the handling takes the capture",
+       [&] { PUSHBUTTON(wnd, button::Left, true, 50, 60); },
+       {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60), wnd}}},
+      {"focus lost; the release goes elsewhere and the native side still counts the button held",
+       [&] { PUSHFOCUSLOST(wnd); },
+       {{WM_CANCELMODE, Came::Sent, 0, 0, wnd},
+        {WM_CAPTURECHANGED, Came::Default, 0, 0, wnd},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(50, 60), wnd}}},
+      {"back over the window",
+       [&] { PUSHMOTION(wnd, 100, 100); },
+       {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(100, 100), wnd}}},
+      {"left down (100, 100), a drag to (150, 110) and the release there",
+       [&] {
+         PUSHBUTTON(wnd, button::Left, true, 100, 100);
+         PUMPMESSAGES();
+         PUSHMOTION(wnd, 150, 110);
+         PUMPMESSAGES();
+         PUSHBUTTON(wnd, button::Left, false, 150, 110);
+       },
+       {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(100, 100), wnd},
+        {WM_MOUSEMOVE, Came::Posted, MK_LBUTTON, MAKELPARAM(150, 110), wnd},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(150, 110), wnd},
+        {WM_CAPTURECHANGED, Came::Sent, 0, 0, wnd}}},
+  };
+  for (const Step& s : steps) {
+    CLEARLOG();
+    s.act();
+    PUMPMESSAGES();
+    EXPECT_TRUE(SAMEMESSAGES(s.input, s.expected, WITHOUT(MESSAGELOG(), {WM_PAINT})));
+  }
+  SETREPLY(nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 } // namespace
 } // namespace orvex::test
