@@ -4,11 +4,17 @@
 // capture taken and released by the program, close requests, window destruction, posted
 // messages, time passing, looks at the queue). Then every button still held is released and
 // the queue emptied, and what must hold afterwards is checked:
+//   - a quick click on one image button, a move to another and a click there, all waiting in
+//     the native queue before the program takes the first of them, give the two buttons'
+//     commands in turn (a step of its own, made when no button is held and nothing holds the
+//     capture, with the pointer resting on the first button before the burst or not);
 //   - the framework's button flags show no button down (while its window lives), but for a
 //     drag whose capture the program itself gave up;
 //   - no capture is left behind, but one the program took itself after the last release;
 //   - the posted queue never held more than its limit, and is empty at the end;
 //   - no native window outlives the run.
+#include "framework/core/handle_value.h"
+#include "framework/window/hover_button.h"
 #include "framework/window/input_state.h"
 #include "framework/window/ogl_window.h"
 #include "framework/window/window_state.h"
@@ -18,9 +24,14 @@
 
 #include <platform/win32.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -45,6 +56,56 @@ struct Reader {
   int coordinate() { return static_cast<int>(byte()) * 4 - 100; }
 };
 
+// Two image buttons' pictures, written once into a directory of their own: a disc on the key
+// colour, 32 x 32 pixels, the same for the three states.
+constexpr int kButtonSize = 32;
+struct ButtonPlace {
+  const char* images;
+  int id, x, y;
+};
+constexpr ButtonPlace kButtons[] = {{"FIRST", 201, 16, 16}, {"SECOND", 202, 92, 12}};
+
+const std::string& button_images_directory() {
+  // Never destroyed: the pictures are removed at exit, after static objects may be gone.
+  static const std::string* directory = [] {
+    char pattern[] = "/tmp/orvex-event-stream-XXXXXX";
+    if (!mkdtemp(pattern)) fail("no directory for the button pictures");
+    std::string made = pattern;
+    const int stride = (kButtonSize * 3 + 3) & ~3;
+    std::vector<char> file(54 + static_cast<std::size_t>(stride * kButtonSize), 0);
+    auto put = [&](std::size_t at, std::uint32_t v, int bytes) {
+      for (int i = 0; i < bytes; ++i)
+        file[at + static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * i));
+    };
+    file[0] = 'B';
+    file[1] = 'M';
+    put(2, static_cast<std::uint32_t>(file.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, kButtonSize, 4);
+    put(22, kButtonSize, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (int y = 0; y < kButtonSize; ++y)
+      for (int x = 0; x < kButtonSize; ++x) {
+        bool inside = std::hypot(x + 0.5 - 16.0, y + 0.5 - 16.0) < 12.0;
+        put(54 + static_cast<std::size_t>(y * stride + 3 * x), inside ? 0x3060C0 : 0xFF00FF, 3);
+      }
+    for (const ButtonPlace& place : kButtons)
+      for (const char* state : {"N", "H", "P"})
+        std::ofstream(made + "/" + place.images + state + ".BMP", std::ios::binary)
+            .write(file.data(), static_cast<std::streamsize>(file.size()));
+    std::atexit([] {
+      for (const ButtonPlace& place : kButtons)
+        for (const char* state : {"N", "H", "P"})
+          std::remove((button_images_directory() + "/" + place.images + state + ".BMP").c_str());
+      std::remove(button_images_directory().c_str());
+    });
+    return new std::string(made);
+  }();
+  return *directory;
+}
+
 // USB HID usage ids of keys the framework or the layer treat specially, and a few plain ones.
 constexpr int kKeys[] = {0x04, 0x05, 0x1E, 0x28, 0x29, 0x2B, 0x2C, 0x3A,
                          0x3D, 0x43, 0x4F, 0x50, 0xE0, 0xE1, 0xE2, 0xE6};
@@ -64,6 +125,8 @@ struct Run {
   // Releases made where the program cannot hear, that no move has shown up yet: the layer still
   // counts those buttons held.
   std::uint32_t released_elsewhere = 0;
+  // The commands the window received, in order.
+  std::vector<WPARAM> commands;
 
   void push_move(Event e) {
     released_unseen |= released_elsewhere;
@@ -98,9 +161,10 @@ struct Run {
     for (int taken = 0; PeekMessageA(&msg, 0, 0, 0, PM_REMOVE); ++taken) {
       check_queue();
       if (taken > 100000) fail("the queue never empties");
-      // A press that reaches the framework starts its flag afresh.
-      if (msg.message == WM_LBUTTONDOWN) diverted &= ~1u;
-      if (msg.message == WM_RBUTTONDOWN) diverted &= ~4u;
+      if (msg.message == WM_COMMAND && msg.hwnd == orvex::HWINDOW) commands.push_back(msg.wParam);
+      // A press that reaches the framework's window starts its flag afresh.
+      if (msg.message == WM_LBUTTONDOWN && msg.hwnd == orvex::HWINDOW) diverted &= ~1u;
+      if (msg.message == WM_RBUTTONDOWN && msg.hwnd == orvex::HWINDOW) diverted &= ~4u;
       if (msg.message == WM_LBUTTONUP || msg.message == WM_RBUTTONUP) {
         own_capture = false;
         // The framework's release row gives up the capture whatever else is held; a drag of
@@ -124,6 +188,46 @@ struct Run {
     e.x = x;
     e.y = y;
     push(e);
+  }
+
+  void move_to(int to_x, int to_y) {
+    Event e{};
+    e.type = Event::Type::MouseMove;
+    e.x = x = to_x;
+    e.y = y = to_y;
+    push_move(e);
+  }
+
+  // Two image buttons in the window; a click on the first, a move to the second and a click
+  // there come as one burst. Each click must be its own button's, as each message goes where the
+  // capture stands when the program takes it.
+  void click_burst(bool rest_on_first) {
+    pump();
+    if (!IsWindow(orvex::HWINDOW) || held || GetCapture()) return;
+    HWND buttons[2];
+    for (int i = 0; i < 2; ++i) {
+      const ButtonPlace& place = kButtons[i];
+      orvex::BMPTYPE = button_images_directory() + "/" + place.images;
+      buttons[i] = CreateWindowExA(0, orvex::SZHOVERCLASS, "", WS_CHILD | WS_VISIBLE, place.x,
+                                   place.y, 0, 0, orvex::HWINDOW, orvex::HANDLEAS<HMENU>(place.id),
+                                   GetModuleHandleA(nullptr), nullptr);
+      if (!buttons[i]) fail("an image button could not be made");
+    }
+    const int middle = kButtonSize / 2;
+    commands.clear();
+    move_to(kButtons[0].x + middle, kButtons[0].y + middle);
+    if (rest_on_first) pump();
+    button(1, true);
+    button(1, false);
+    move_to(kButtons[1].x + middle, kButtons[1].y + middle);
+    button(1, true);
+    button(1, false);
+    pump();
+    for (HWND b : buttons) DestroyWindow(b);
+    const std::vector<WPARAM> expected{static_cast<WPARAM>(kButtons[0].id),
+                                       static_cast<WPARAM>(kButtons[1].id)};
+    if (commands != expected)
+      fail("a quick click, move and click do not give the two buttons' commands in turn");
   }
 
   void step(Reader& in) {
@@ -174,7 +278,10 @@ struct Run {
       break;
     }
     case 10:
-      if (op & 0x10) DestroyWindow(orvex::HWINDOW);
+      if (op & 0x10)
+        DestroyWindow(orvex::HWINDOW);
+      else
+        click_burst((op & 0x20) != 0);
       break;
     case 11: {
       // A burst of posted messages: enough bursts reach the limit.

@@ -494,6 +494,8 @@ def event_stream_seeds():
         "destroy_while_held": down(0) + pump + bytes((0x1A,)) + pump,
         "queue_full": bytes((0x0B, 200)) * 2 + pump,
         "time_passes": bytes((0x0E, 255)) + pump + bytes((0x0C, 3)) + pump,
+        "click_move_click": bytes((0x0A,)) + bytes((0x2A,)),
+        "click_move_click_held_key": key(0x11) + bytes((0x2A,)) + move(60, 60) + bytes((0x0A,)),
     }
 
 

@@ -1,5 +1,6 @@
 // SDL's event queue, reported as the layer's native events.
 #include "native.h"
+#include "sdl/dropped_presses.h"
 #include "sdl/wayland.h"
 
 #include <SDL.h>
@@ -129,6 +130,18 @@ void pump_events(void (*sink)(const Event&)) {
       out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
       out.modifiers = modifiers_of(SDL_GetModState());
       break;
+    case SDL_SYSWMEVENT: {
+      DroppedPress press;
+      if (!dropped_press(e, &press)) continue;
+      out.type = Event::Type::ButtonDown;
+      out.window = press.window;
+      out.x = press.x;
+      out.y = press.y;
+      out.button = press.button;
+      out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
+      out.modifiers = modifiers_of(SDL_GetModState());
+      break;
+    }
     case SDL_MOUSEWHEEL:
       out.type = Event::Type::Wheel;
       out.window = e.wheel.windowID;

@@ -212,18 +212,6 @@ void post_key(const native::Event& e) {
                          e.time, cursor_screen});
 }
 
-// Where a mouse event at a client point of a top-level window goes, in that window's client
-// coordinates: the capture window, else the window under the point.
-HWND mouse_target(HWND top, POINT client, POINT* local) {
-  if (capture) {
-    POINT top_origin = client_origin(top);
-    POINT origin = client_origin(capture);
-    *local = POINT{client.x + top_origin.x - origin.x, client.y + top_origin.y - origin.y};
-    return capture;
-  }
-  return window_at(top, client, local);
-}
-
 bool inside_client(HWND wnd, POINT client) {
   int width, height;
   client_size(wnd, &width, &height);
@@ -233,9 +221,9 @@ bool inside_client(HWND wnd, POINT client) {
 constexpr UINT kButtonUp[] = {WM_LBUTTONUP, WM_MBUTTONUP, WM_RBUTTONUP};
 constexpr std::uint32_t kButtonBits[] = {1u, 2u, 4u};
 
-// Posts the button-up of every held button that is not in `still_down`, to the window under
-// the pointer's last position in the top-level window, so that whatever follows the buttons
-// sees them up.
+// Posts the button-up of every held button that is not in `still_down`, at the pointer's last
+// position in the top-level window; it reaches a window of the program wherever that position
+// lies, so that whatever follows the buttons sees them up.
 void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
   std::uint32_t ended = buttons_held & ~still_down;
   if (!ended || !window_exists(top)) {
@@ -244,17 +232,12 @@ void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
   }
   POINT origin = client_origin(top);
   POINT client{cursor_screen.x - origin.x, cursor_screen.y - origin.y};
-  POINT local = client;
-  HWND target = mouse_target(top, client, &local);
-  if (!target) {
-    target = top;
-    local = client;
-  }
   for (int i = 0; i < 3; ++i) {
     if (!(ended & kButtonBits[i])) continue;
     buttons_held &= ~kButtonBits[i];
-    post_input_message(MSG{target, kButtonUp[i], mouse_key_flags(native::modifier_state()),
-                           MAKELPARAM(local.x, local.y), time, cursor_screen});
+    post_mouse_message(
+        MSG{top, kButtonUp[i], mouse_key_flags(native::modifier_state()), 0, time, cursor_screen},
+        client, true);
   }
 }
 
@@ -262,6 +245,8 @@ void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
 // a button then goes to another program. As Win32 does on deactivation, the window gets
 // WM_CANCELMODE (its default handling releases its capture), a capture still held in it
 // ends, every button still held gets its button-up, so that a drag does not outlive the focus.
+// Releases that came before the focus loss and still wait in the queue were made under the
+// capture that ends here: they reach the program all the same.
 void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
   HWND top = window_from_native(window);
   if (!top) return;
@@ -273,6 +258,7 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
     focus_left_by_show = 0;
     return;
   }
+  keep_queued_releases(top);
   SendMessageA(top, WM_CANCELMODE, 0, 0);
   if (capture && top_level_of(capture) == top) ReleaseCapture();
   release_buttons(top, 0, time);
@@ -304,24 +290,8 @@ void post_mouse(const native::Event& e) {
     buttons_held = down ? (buttons_held | bit) : (buttons_held & ~bit);
     message = (down ? kDown : kButtonUp)[e.button - 1];
   }
-  // NOTE: SDL keeps reporting the pointer outside the window while a button is held; without
-  // a capture such events belong to whatever lies under the pointer, not to this window.
-  if (!capture && !inside_client(top, client)) {
-    // Unless the press is still queued: its handling may yet take the capture, and then the
-    // release is the window's, however fast it came.
-    if (e.type == native::Event::Type::ButtonUp && input_waiting(top, kDown[e.button - 1]))
-      post_release_awaiting_capture(
-          MSG{top, message, mouse_key_flags(e.modifiers), 0, e.time, cursor_screen});
-    return;
-  }
-  POINT local;
-  HWND target = mouse_target(top, client, &local);
-  if (!target) return;
-  if (message == WM_MOUSEMOVE) {
-    if (Window* w = lookup_window(target)) apply_cursor(w->cursor);
-  }
-  post_input_message(MSG{target, message, mouse_key_flags(e.modifiers),
-                         MAKELPARAM(local.x, local.y), e.time, cursor_screen});
+  post_mouse_message(MSG{top, message, mouse_key_flags(e.modifiers), 0, e.time, cursor_screen},
+                     client, false);
 }
 
 void post_wheel(const native::Event& e) {
@@ -356,6 +326,24 @@ int translated_character(const MSG& keydown) {
   auto bits = static_cast<DWORD>(keydown.lParam);
   std::size_t index = (HIWORD(bits) & 0xFF) | ((HIWORD(bits) & KF_EXTENDED) ? 0x100 : 0);
   return typed_character[index];
+}
+
+HWND route_mouse_message(HWND top, POINT client, bool always, POINT* local) {
+  if (!window_exists(top)) return 0;
+  if (capture) {
+    POINT top_origin = client_origin(top);
+    POINT origin = client_origin(capture);
+    *local = POINT{client.x + top_origin.x - origin.x, client.y + top_origin.y - origin.y};
+    return capture;
+  }
+  // NOTE: SDL keeps reporting the pointer outside the window while a button is held; without
+  // a capture such events belong to whatever lies under the pointer, not to this window.
+  if (!inside_client(top, client)) {
+    if (!always) return 0;
+    *local = client;
+    return top;
+  }
+  return window_at(top, client, local);
 }
 
 POINT last_cursor_position() {

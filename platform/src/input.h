@@ -10,6 +10,12 @@ namespace orvex::platform {
 
 // Turns one native event into the messages that follow from it.
 void handle_native_event(const native::Event& event);
+// The window a mouse message made at a client point of a top-level window goes to when the
+// program takes it, with the point in that window's client coordinates: the capture window if
+// there is one, else the window under the point. Outside the window with no capture the
+// message belongs to whatever lies there (0), unless it ends a drag (`always`): then the
+// top-level window gets it.
+HWND route_mouse_message(HWND top, POINT client, bool always, POINT* local);
 // The program is about to show one of its top-level windows, which takes the keyboard focus.
 void note_focus_taken_by_show(native::WindowId shown);
 // Ends the capture, focus and cursor state that refers to a window being destroyed.

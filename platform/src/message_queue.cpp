@@ -2,6 +2,7 @@
 // messages; WM_PAINT for a window with a pending update; WM_TIMER for an expired timer.
 #include "message_queue.h"
 
+#include "cursor.h"
 #include "input.h"
 #include "termination_signal.h"
 #include "timer.h"
@@ -15,7 +16,11 @@ namespace {
 
 struct QueuedInput {
   MSG msg;
-  bool awaits_capture = false; // see post_release_awaiting_capture
+  // A mouse message: msg.hwnd is the top-level window it came to and `client` the point in that
+  // window's client area; its window is chosen when it is taken (see post_mouse_message).
+  bool mouse = false;
+  bool ends_drag = false;
+  POINT client{};
 };
 
 std::deque<MSG> posted;
@@ -45,32 +50,37 @@ bool take_from(std::deque<MSG>& queue, HWND wnd, UINT lo, UINT hi, bool remove, 
   return false;
 }
 
-// Gives a release that waited for the capture its window; false when nothing holds the capture,
-// and the release is no message of the program's.
-bool assign_to_capture(QueuedInput& q) {
-  if (!q.awaits_capture) return true;
-  HWND holder = GetCapture();
-  if (!holder) return false;
-  POINT local = q.msg.pt;
-  ScreenToClient(holder, &local);
-  q.msg.hwnd = holder;
-  q.msg.lParam = MAKELPARAM(local.x, local.y);
-  q.awaits_capture = false;
+// The message as the program would take it now: a mouse message goes to the window that the
+// capture or the point gives it at this moment. False when it goes to no window of the program.
+bool routed(const QueuedInput& q, MSG* out) {
+  *out = q.msg;
+  if (!q.mouse) return true;
+  POINT local;
+  HWND target = route_mouse_message(q.msg.hwnd, q.client, q.ends_drag, &local);
+  if (!target) return false;
+  out->hwnd = target;
+  out->lParam = MAKELPARAM(local.x, local.y);
   return true;
 }
 
 bool take_input(HWND wnd, UINT lo, UINT hi, bool remove, MSG* out) {
   for (auto it = input.begin(); it != input.end();) {
-    if (!assign_to_capture(*it)) {
+    MSG m;
+    if (!routed(*it, &m)) {
       it = input.erase(it);
       continue;
     }
-    if (!matches(it->msg, wnd, lo, hi)) {
+    if (!matches(m, wnd, lo, hi)) {
       ++it;
       continue;
     }
-    *out = it->msg;
-    if (remove) input.erase(it);
+    *out = m;
+    if (remove) {
+      bool move = it->mouse && m.message == WM_MOUSEMOVE;
+      input.erase(it);
+      if (move)
+        if (Window* w = lookup_window(m.hwnd)) apply_cursor(w->cursor);
+    }
     return true;
   }
   return false;
@@ -122,22 +132,25 @@ bool peek(MSG* out, HWND wnd, UINT lo, UINT hi, bool remove, bool drain_native) 
 } // namespace
 
 void post_input_message(const MSG& msg) {
-  if (msg.message == WM_MOUSEMOVE && !input.empty() && !input.back().awaits_capture &&
+  input.push_back({msg});
+}
+
+void post_mouse_message(const MSG& msg, POINT client, bool ends_drag) {
+  if (msg.message == WM_MOUSEMOVE && !input.empty() && input.back().mouse &&
       input.back().msg.message == WM_MOUSEMOVE && input.back().msg.hwnd == msg.hwnd) {
     input.back().msg = msg;
+    input.back().client = client;
     return;
   }
-  input.push_back({msg, false});
+  input.push_back({msg, true, ends_drag, client});
 }
 
-void post_release_awaiting_capture(const MSG& msg) {
-  input.push_back({msg, true});
-}
-
-bool input_waiting(HWND top, UINT message) {
-  for (const QueuedInput& q : input)
-    if (q.msg.message == message && top_level_of(q.msg.hwnd) == top) return true;
-  return false;
+void keep_queued_releases(HWND top) {
+  for (QueuedInput& q : input)
+    if (q.mouse && q.msg.hwnd == top &&
+        (q.msg.message == WM_LBUTTONUP || q.msg.message == WM_MBUTTONUP ||
+         q.msg.message == WM_RBUTTONUP))
+      q.ends_drag = true;
 }
 
 std::size_t posted_message_count() {

@@ -6,15 +6,18 @@
 
 namespace orvex::platform {
 
-// Queues an input message; a mouse move replaces a mouse move for the same window queued last.
+// Queues a keyboard or wheel message for the window it names.
 void post_input_message(const MSG& msg);
-// Queues the release of a button whose press still waits in the queue, made outside the window
-// while nothing held the capture. As Win32 assigns mouse input to a window only when the
-// program takes it, the release goes to the window that holds the capture by then (the press's
-// handling may take it), in that window's coordinates; with no capture it goes to none.
-void post_release_awaiting_capture(const MSG& msg);
-// Whether an input message of that kind waits for the top-level window or one inside it.
-bool input_waiting(HWND top, UINT message);
+// Queues a mouse message made at a client point of the top-level window msg.hwnd names (its
+// lParam is filled in later). As Win32 assigns mouse input to a window only when the program
+// takes it, the window it goes to, and the point in that window's coordinates, follow from the
+// capture as it stands then (route_mouse_message); a move replaces a move of the same top-level
+// window queued last. A message that ends a drag (`ends_drag`) goes to a window even where
+// others would go to none.
+void post_mouse_message(const MSG& msg, POINT client, bool ends_drag);
+// The button releases queued for the top-level window will reach a window of the program
+// wherever they happened, as messages that end a drag do (see post_mouse_message).
+void keep_queued_releases(HWND top);
 // Drops the queued messages of a window that is being destroyed.
 void forget_window_messages(HWND wnd);
 // Number of posted messages a queue holds before PostMessageA fails.

@@ -1,5 +1,6 @@
 # A left drag in the demo is cut short: another program's window takes the focus, and the
-# button is released over it. Back over the demo, plain hovering must not turn the view.
+# button is released over it. Back over the demo, plain hovering must not turn the view, and
+# the first press there starts a drag that does.
 . "$(dirname "$0")/lib.sh"
 start_desktop 1280x1024
 
@@ -30,5 +31,15 @@ turned=$(differing "$work/before-hover.png" "$work/after-hover.png" 800x60+0+540
 [ -n "${DESKTOP_SHOTS:-}" ] && cp "$work/before-hover.png" "$work/after-hover.png" "$DESKTOP_SHOTS/"
 echo "$wm: pixels of the bottom rows that changed while hovering: $turned"
 [ "$turned" -lt 1000 ] || fail "$wm: hovering after the cut-short drag turned the view ($turned pixels)"
+# The first press back in the demo (which also gives it the focus again) and a drag turn the view.
+xdotool mousemove --window "$w" 200 300 mousedown 1
+for x in 260 320 380 440 500; do xdotool mousemove --window "$w" "$x" 300; sleep 0.05; done
+xdotool mouseup 1
+sleep 0.5
+import -window "$w" "$work/after-drag.png"
+[ -n "${DESKTOP_SHOTS:-}" ] && cp "$work/after-drag.png" "$DESKTOP_SHOTS/"
+dragged=$(differing "$work/after-hover.png" "$work/after-drag.png" 800x60+0+540)
+echo "$wm: pixels of the bottom rows that changed with the first drag after it: $dragged"
+[ "$dragged" -ge 1000 ] || fail "$wm: the first press after the cut-short drag did not start a drag ($dragged pixels)"
 kill "$other_pid" 2>/dev/null || true
 end_with_escape

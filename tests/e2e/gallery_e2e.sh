@@ -1,8 +1,9 @@
 # The gallery under a real X server: each button reports where it stands; with the pointer on
 # a button's opaque middle the screen shows its hover picture there, pressed its pressed
 # picture, and the release prints the command; the status bar shows text in its first part;
-# the look button's command switches free look on, which centres the pointer; Escape ends the
-# program with exit code 0. The screenshots stay in <build>/e2e-shots for looking at.
+# a quick click, move and click reach the two buttons in turn; the look button's command
+# switches free look on, which centres the pointer; Escape ends the program with exit code 0.
+# The screenshots stay in <build>/e2e-shots for looking at.
 . "$(dirname "$0")/lib.sh"
 start_xvfb 1024x768
 shots="$build/e2e-shots"
@@ -101,13 +102,19 @@ read -r pixels face ink <"$work/bar"
 [ "$face" -gt $((pixels / 3)) ] || fail "no status bar face colour along the bottom ($face of $pixels)"
 [ "$ink" -gt 40 ] || fail "no text in the status bar's first part ($ink dark pixels)"
 
-# -- The look button switches free look on, which puts the pointer in the window's middle.
-xdotool mousemove $((win_x + look_x + look_w / 2)) $((win_y + look_y + look_h / 2))
+# -- A quick click on the spin button, a move to the look button and a click there, in one
+# burst: each click is the button's under it. The look button's command switches free look on,
+# which puts the pointer in the window's middle. The pointer comes onto the spin button first,
+# which then holds the capture, as a hovered button does.
+xdotool mousemove $((win_x + 400)) $((win_y + 300))
 sleep 0.3
-xdotool mousedown 1
-sleep 0.2
-xdotool mouseup 1
+xdotool mousemove $((win_x + at_x)) $((win_y + at_y))
+sleep 0.3
+xdotool mousedown 1 mouseup 1 mousemove $((win_x + look_x + look_w / 2)) \
+  $((win_y + look_y + look_h / 2)) mousedown 1 mouseup 1
 wait_for_line "command 101" || fail "no 'command 101' from the look button: $(cat "$work/stdout")"
+burst=$(grep '^command ' "$work/stdout" | tail -n +2 | tr '\n' ' ')
+[ "$burst" = "command 102 command 101 " ] || fail "click, move, click gave: $burst"
 sleep 0.5
 eval "$(xdotool getmouselocation --shell)"
 [ "$X,$Y" = "$((win_x + 400)),$((win_y + 300))" ] || fail "free look did not centre the pointer ($X,$Y)"
@@ -117,5 +124,5 @@ focus "$w"
 xdotool key Escape
 wait_exit 10
 [ "$exit_code" = 0 ] || fail "exit code $exit_code after Escape"
-[ "$(grep -c '^command ' "$work/stdout")" = 2 ] || fail "unexpected commands: $(cat "$work/stdout")"
+[ "$(grep -c '^command ' "$work/stdout")" = 3 ] || fail "unexpected commands: $(cat "$work/stdout")"
 echo "ok"

@@ -229,6 +229,68 @@ TEST(MouseInput, ReleaseBeforeThePressIsTakenFollowsTheCaptureTheHandlingTakes) 
   }
 }
 
+// Two buttons that take the capture when pressed and report a click when released holding it
+// (and, hovering, take it while the pointer is over them, as the framework's image buttons do).
+// A quick click on one, a move to the other and a click there: the second click is the other
+// button's, however much of the burst waits in the queue when the first press is taken, since
+// each message goes where the capture puts it as it is taken.
+TEST(MouseInput, EachMessageOfABurstFollowsTheCaptureAsItIsTaken) {
+  struct Case {
+    const char* input;
+    bool hover_captures;
+    bool press_taken_first; // the first press is taken before the rest of the burst arrives
+  };
+  for (const Case& c : {
+           Case{"press on A taken, then release, move to B, press, release", false, true},
+           Case{"A holds the capture from hovering; the whole click, move, click at once", true,
+                false},
+           Case{"A holds the capture from hovering; press taken, then the rest", true, true},
+           Case{"no capture before; the whole click, move, click at once", false, false},
+       }) {
+    HWND top = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+    HWND a = CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 10, 10, 40, 40, top);
+    HWND b = CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 100, 10, 40, 40, top);
+    ASSERT_TRUE(top && a && b);
+    std::vector<HWND> clicks;
+    SETREPLY([&](HWND w, UINT message, WPARAM, LPARAM lParam) -> std::optional<LRESULT> {
+      if (w != a && w != b) return std::nullopt;
+      POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      bool over = p.x >= 0 && p.y >= 0 && p.x < 40 && p.y < 40;
+      switch (message) {
+      case WM_MOUSEMOVE:
+        if (c.hover_captures && over && GetCapture() != w) SetCapture(w);
+        if (c.hover_captures && !over && GetCapture() == w) ReleaseCapture();
+        return 0;
+      case WM_LBUTTONDOWN: SetCapture(w); return 0;
+      case WM_LBUTTONUP:
+        if (GetCapture() == w && over) clicks.push_back(w);
+        ReleaseCapture();
+        return 0;
+      default: return std::nullopt;
+      }
+    });
+    PUSHMOTION(top, 30, 30);
+    PUMPMESSAGES();
+    CLEARLOG();
+    PUSHBUTTON(top, button::Left, true, 30, 30);
+    if (c.press_taken_first) PUMPMESSAGES();
+    PUSHBUTTON(top, button::Left, false, 30, 30);
+    PUSHMOTION(top, 120, 30);
+    PUSHBUTTON(top, button::Left, true, 120, 30);
+    PUSHBUTTON(top, button::Left, false, 120, 30);
+    PUMPMESSAGES();
+    SETREPLY(nullptr);
+    EXPECT_TRUE(SAMEMESSAGES(c.input,
+                             {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(20, 20), a},
+                              {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(20, 20), a},
+                              {WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(20, 20), b},
+                              {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(20, 20), b}},
+                             WITHOUT(MESSAGELOG(), {WM_PAINT, WM_CAPTURECHANGED, WM_MOUSEMOVE})));
+    EXPECT_EQ(clicks, (std::vector<HWND>{a, b})) << c.input;
+    DestroyWindow(top);
+  }
+}
+
 // A button released over no window of the program (the window it was pressed in is gone) is
 // up: a move over another window later does not end it a second time.
 TEST(MouseInput, ReleaseAfterTheWindowIsGoneEndsTheDragThere) {
@@ -300,6 +362,21 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
        {{WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(30, 40), wnd},
         {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(30, 40), wnd},
         {WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(30, 40), wnd}}},
+      // The focus loss cancels the capture before the program takes the release made under it.
+      {"right down (10, 20), captured; move and release left of the window; focus lost; all "
+       "before the program looks",
+       [&] {
+         PUSHBUTTON(wnd, button::Right, true, 10, 20);
+         SetCapture(wnd);
+         PUSHMOTION(wnd, -30, 20);
+         PUSHBUTTON(wnd, button::Right, false, -30, 20);
+         PUSHFOCUSLOST(wnd);
+       },
+       {{WM_CANCELMODE, Came::Sent, 0, 0, wnd},
+        {WM_CAPTURECHANGED, Came::Default, 0, 0, wnd},
+        {WM_RBUTTONDOWN, Came::Posted, MK_RBUTTON, MAKELPARAM(10, 20), wnd},
+        {WM_RBUTTONUP, Came::Posted, 0, MAKELPARAM(-30, 20), wnd},
+        {WM_CONTEXTMENU, Came::Default, HANDLEAS<WPARAM>(wnd), MAKELPARAM(-30, 20), wnd}}},
   };
   for (const Step& s : steps) {
     CLEARLOG();
@@ -307,6 +384,59 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
     PUMPMESSAGES();
     EXPECT_TRUE(SAMEMESSAGES(s.input, s.expected, WITHOUT(MESSAGELOG(), {WM_PAINT})));
   }
+}
+
+// A drag cut short by a focus loss whose release the native side never hears of: it keeps
+// reporting the left button held. The next press it reports (the window system's, which SDL
+// itself would drop) starts a drag as any press does, and the moves of that drag carry the
+// button; the moves before it do not, whatever the native side still counts.
+TEST(MouseInput, ThePressAfterADragCutShortByAFocusLossStartsADrag) {
+  HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(wnd);
+  PUMPMESSAGES();
+  SETREPLY([](HWND w, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message == WM_LBUTTONDOWN) SetCapture(w);
+    if (message == WM_LBUTTONUP) ReleaseCapture();
+    return std::nullopt;
+  });
+  struct Step {
+    const char* input;
+    std::function<void()> act;
+    std::vector<ExpectedMessage> expected;
+  };
+  const Step steps[] = {
+      {"left down (50, 60), the handling takes the capture",
+       [&] { PUSHBUTTON(wnd, button::Left, true, 50, 60); },
+       {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(50, 60), wnd}}},
+      {"focus lost; the release goes elsewhere and the native side still counts the button held",
+       [&] { PUSHFOCUSLOST(wnd); },
+       {{WM_CANCELMODE, Came::Sent, 0, 0, wnd},
+        {WM_CAPTURECHANGED, Came::Default, 0, 0, wnd},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(50, 60), wnd}}},
+      {"back over the window",
+       [&] { PUSHMOTION(wnd, 100, 100); },
+       {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(100, 100), wnd}}},
+      {"left down (100, 100), a drag to (150, 110) and the release there",
+       [&] {
+         PUSHBUTTON(wnd, button::Left, true, 100, 100);
+         PUMPMESSAGES();
+         PUSHMOTION(wnd, 150, 110);
+         PUMPMESSAGES();
+         PUSHBUTTON(wnd, button::Left, false, 150, 110);
+       },
+       {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(100, 100), wnd},
+        {WM_MOUSEMOVE, Came::Posted, MK_LBUTTON, MAKELPARAM(150, 110), wnd},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(150, 110), wnd},
+        {WM_CAPTURECHANGED, Came::Sent, 0, 0, wnd}}},
+  };
+  for (const Step& s : steps) {
+    CLEARLOG();
+    s.act();
+    PUMPMESSAGES();
+    EXPECT_TRUE(SAMEMESSAGES(s.input, s.expected, WITHOUT(MESSAGELOG(), {WM_PAINT})));
+  }
+  SETREPLY(nullptr);
+  EXPECT_EQ(GetCapture(), nullptr);
 }
 
 } // namespace
