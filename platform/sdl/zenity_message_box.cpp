@@ -122,8 +122,13 @@ std::optional<int> show_zenity_box(const std::string& caption_utf8, const std::s
   pid_t waited;
   do waited = waitpid(child, &status, 0);
   while (waited < 0 && errno == EINTR);
-  // A box that ended because the compositor went away is no answer.
-  if (!wayland_reachable()) end_with_display_lost();
+  // A box that ended because the compositor went away is no answer. NOTE: zenity then ends as
+  // if Cancel had been pressed, saying why; the compositor's socket may still take a connection
+  // for a moment while it goes.
+  if (errors.find("Error reading events from display") != std::string::npos ||
+      errors.find("Lost connection to Wayland compositor") != std::string::npos ||
+      !wayland_reachable())
+    end_with_display_lost();
   if (waited != child || !WIFEXITED(status)) {
     *why = "zenity did not end normally";
     return std::nullopt;
