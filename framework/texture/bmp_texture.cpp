@@ -136,7 +136,10 @@ void TEXTURELOADID(const char* BMPFILE, std::int32_t NUM) {
     image = decode_image(BMPFILE, FORMAT);
     if (!image.pixels) FORMAT = 0;
   }
-  if (FORMAT == 24) SWAPRGB(image.pixels, image.width, image.height, image.stride);
+  // Row by row: the decoded rows are padded to whole 4-byte words, and the padding is no pixel.
+  if (FORMAT == 24)
+    for (std::int32_t row = 0; row < image.height; ++row)
+      SWAPRGB(image.pixels + static_cast<std::ptrdiff_t>(row) * image.stride, image.width);
 
   glEnable(GL_TEXTURE_2D);
   glGenTextures(1, &TEXTUREID2[NUM]);
@@ -170,15 +173,13 @@ void SETQUALITYTEXTURE2(std::int32_t MINFILTER, std::int32_t MAGFILTER) {
   GL_MAG_FILTER = MAGFILTER;
 }
 
-void SWAPRGB(std::uint8_t* DATA, std::int32_t WIDTH, std::int32_t HEIGHT, std::int32_t STRIDE) {
-  if (!DATA || WIDTH <= 0 || HEIGHT <= 0) return;
-  for (std::int32_t row = 0; row < HEIGHT; ++row) {
-    std::uint8_t* pixel = DATA + static_cast<std::ptrdiff_t>(row) * STRIDE;
-    for (std::int32_t column = 0; column < WIDTH; ++column, pixel += 3) {
-      const std::uint8_t first = pixel[0];
-      pixel[0] = pixel[2];
-      pixel[2] = first;
-    }
+void SWAPRGB(std::uint8_t* DATA, std::int32_t SIZE) {
+  if (!DATA) return;
+  std::uint8_t* pixel = DATA;
+  for (std::int32_t i = 0; i < SIZE; ++i, pixel += 3) {
+    const std::uint8_t first = pixel[0];
+    pixel[0] = pixel[2];
+    pixel[2] = first;
   }
 }
 

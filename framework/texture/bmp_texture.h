@@ -33,9 +33,9 @@ void TEXTURESELECTID(std::int32_t NUM);
 // Chooses the filters for the texture objects created from now on.
 void SETQUALITYTEXTURE2(std::int32_t MINFILTER, std::int32_t MAGFILTER);
 
-// Exchanges the first and the third byte of every 3-byte pixel in HEIGHT rows of WIDTH
-// pixels whose starts lie STRIDE bytes apart; the bytes between rows stay as they are.
-void SWAPRGB(std::uint8_t* DATA, std::int32_t WIDTH, std::int32_t HEIGHT, std::int32_t STRIDE);
+// Exchanges the first and the third byte of each of SIZE 3-byte groups lying back to back from
+// DATA on (blue-green-red pixels become red-green-blue). Nothing happens for a SIZE below 1.
+void SWAPRGB(std::uint8_t* DATA, std::int32_t SIZE);
 
 // Builds all levels of the texture bound to GL_TEXTURE_2D from a pixel array read under the
 // current unpack state: red-green-blue for FORMAT 24, blue-green-red-alpha for FORMAT 32; any
