@@ -4,6 +4,7 @@
 #include "sdl/busy_display.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
+#include "sdl/x11_full_screen.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -67,6 +68,7 @@ struct LiveWindow {
   unsigned long x_window;
   bool destroyed = false;
   int fixed_width = 0, fixed_height = 0; // a size the user cannot change; 0 for none
+  bool was_unseen = false;                // minimised or unmapped since the last swap seen
 };
 std::vector<LiveWindow> live_windows;
 
@@ -331,9 +333,16 @@ void wait_while_unseen(WindowId window) {
   SDL_Window* w = sdl_window(window);
   constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
   constexpr int kRecheckMs = 100;
-  while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+  LiveWindow* live = live_window(window);
+  while (w && live && (SDL_GetWindowFlags(w) & kUnseen)) {
+    live->was_unseen = true;
     if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
     w = sdl_window(window);
+    live = live_window(window);
+  }
+  if (w && live && live->was_unseen) {
+    live->was_unseen = false;
+    restore_full_screen_state(w);
   }
   if (w) wait_while_frames_withheld(w);
 }
