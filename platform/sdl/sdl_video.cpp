@@ -68,7 +68,7 @@ struct LiveWindow {
   unsigned long x_window;
   bool destroyed = false;
   int fixed_width = 0, fixed_height = 0; // a size the user cannot change; 0 for none
-  bool was_unseen = false;                // minimised or unmapped since the last swap seen
+  bool was_unseen = false;               // minimised or unmapped since the last swap seen
 };
 std::vector<LiveWindow> live_windows;
 

@@ -77,7 +77,7 @@ std::vector<std::unique_ptr<FrameWatch>> frame_watches;
 
 // Longer than a compositor that shows the window ever takes to answer, even a loaded one.
 constexpr Uint32 kWithheldMs = 500;
-constexpr Uint32 kLongestWaitMs = 1000;
+constexpr Uint32 kLongestWaitMs = 2000;
 constexpr int kRecheckMs = 100;
 
 void frame_done(void* data, wl_callback* callback, std::uint32_t) {

@@ -25,7 +25,7 @@ void end_if_compositor_lost();
 // not show a surface stops answering its frame callbacks instead. After each swap of a window
 // on the Wayland driver: while the compositor has held back the answer for the frames it was
 // last given for longer than a visible window ever waits, waits until it answers or a native
-// event is pending, checking every 100 ms, for one second at most; otherwise returns at once.
+// event is pending, checking every 100 ms, for two seconds at most; otherwise returns at once.
 void wait_while_frames_withheld(SDL_Window* window);
 // Forgets the frame requests of a window about to be destroyed.
 void forget_frames(SDL_Window* window);
