@@ -63,9 +63,13 @@ start_nested_compositor() {
 }
 
 stop_nested_compositor() {
-  [ -n "${COMPOSITOR_PID:-}" ] && kill "$COMPOSITOR_PID" 2>/dev/null && wait "$COMPOSITOR_PID" 2>/dev/null
+  if [ -n "${COMPOSITOR_PID:-}" ]; then
+    kill "$COMPOSITOR_PID" 2>/dev/null || true
+    wait "$COMPOSITOR_PID" 2>/dev/null || true
+  fi
   COMPOSITOR_PID=
   stop_xvfb
   [ -n "${COMPOSITOR_RUNTIME:-}" ] && rm -rf "$COMPOSITOR_RUNTIME"
   COMPOSITOR_RUNTIME=
+  return 0
 }

@@ -31,7 +31,12 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
   start_client reflection-map
   answer_question Escape || fail "$compositor: the question was not asked"
-  wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"
+  # The question's box may still be fading out, its bar of KWin's colour: the window's is wider.
+  for _ in $(seq 20); do
+    wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"
+    [ "$win_w" -ge 790 ] && break
+    sleep 0.5
+  done
   # Breeze rounds the bar's top corners, five pixels each.
   [ "$compositor" = kwin ] && [ "$win_w" = 790 ] && win_x=$((win_x - 5)) win_w=800
   [ "$win_w" = 800 ] || fail "$compositor: the title bar is $win_w pixels wide, not 800"
@@ -48,19 +53,31 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   kwin) button=$((win_x + win_w - 49)) ;;
   esac
   xdotool mousemove "$button" $((bar_y + bar_h / 2)) click 1
+  # Minimised: the title bar's strip no longer has the bar's colour.
+  bar=$(mean_rgb "$work/find.png" "${win_w}x${bar_h}+${win_x}+${bar_y}")
+  gone=
   for _ in $(seq 50); do
-    import -window root "$work/find.png" && [ -z "$(locate_window "$work/find.png")" ] && break
+    import -window root "$work/now.png"
+    read -r r g b <<<"$(mean_rgb "$work/now.png" "${win_w}x${bar_h}+${win_x}+${bar_y}")"
+    read -r r0 g0 b0 <<<"$bar"
+    [ $(((r - r0) * (r - r0) + (g - g0) * (g - g0) + (b - b0) * (b - b0))) -gt 400 ] && gone=1 && break
     sleep 0.2
   done
-  [ -z "$(locate_window "$work/find.png")" ] || fail "$compositor: the window was not minimised: $(shot "$compositor-not-minimised")"
+  [ -n "$gone" ] || fail "$compositor: the window was not minimised: $(shot "$compositor-not-minimised")"
   sleep 1
   percent=$(cpu_percent_over_10s)
   echo "$compositor: processor time while minimised, over 10 s: $percent % of one core"
   awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
     fail "$compositor: the demo still draws while minimised ($percent % of one core)"
-  kill "$app_pid"
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
+  # Shown again (the window switcher, Alt+Tab), it draws again at once, and Escape ends it.
+  xdotool keydown alt key Tab
+  sleep 0.5
+  xdotool keyup alt
+  wait_for_client_window || fail "$compositor: the window did not come back: $(shot "$compositor-not-back")"
+  drawing || fail "$compositor: the demo does not draw after the restore: $(shot "$compositor-still-after")"
+  xdotool key Escape
+  wait_exit 10
+  [ "$exit_code" = 0 ] || fail "$compositor: exit code $exit_code after Escape"
   stop_nested_compositor
 done
 echo "ok"
