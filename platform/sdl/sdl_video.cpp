@@ -68,7 +68,7 @@ struct LiveWindow {
   unsigned long x_window;
   bool destroyed = false;
   int fixed_width = 0, fixed_height = 0; // a size the user cannot change; 0 for none
-  bool was_unseen = false;               // minimised or unmapped since the last swap seen
+  Uint32 check_full_screen_until = 0;    // after a minimise or restore: see x11_full_screen.h
 };
 std::vector<LiveWindow> live_windows;
 
@@ -96,6 +96,21 @@ bool names_later_x_screen() {
 }
 
 constexpr int kLargestSize = 16384;
+
+// A minimise or a restore of a full-screen window may take its full-screen state with it, at
+// once or a moment later; for a while after one, each swap looks.
+constexpr Uint32 kFullScreenCheckMs = 1500;
+int note_minimise_or_restore(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  Uint8 what = event->window.event;
+  if (what != SDL_WINDOWEVENT_MINIMIZED && what != SDL_WINDOWEVENT_RESTORED &&
+      what != SDL_WINDOWEVENT_SHOWN)
+    return 0;
+  for (LiveWindow& w : live_windows)
+    if (w.id == event->window.windowID && !w.destroyed)
+      w.check_full_screen_until = SDL_GetTicks() + kFullScreenCheckMs;
+  return 0;
+}
 
 // NOTE: SDL tells a Wayland compositor nothing of a window's fixed size: no size limits reach
 // it unless the program sets some, and then SDL sends the window's own size as both for a window
@@ -188,6 +203,8 @@ WindowId create_window(const WindowRequest& request) {
   }
   if (!window) return 0;
   watch_wayland_connection(window);
+  static const bool watching = (SDL_AddEventWatch(note_minimise_or_restore, nullptr), true);
+  (void)watching;
   live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
   return live_windows.back().id;
 }
@@ -333,16 +350,15 @@ void wait_while_unseen(WindowId window) {
   SDL_Window* w = sdl_window(window);
   constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
   constexpr int kRecheckMs = 100;
-  LiveWindow* live = live_window(window);
-  while (w && live && (SDL_GetWindowFlags(w) & kUnseen)) {
-    live->was_unseen = true;
+  while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
     if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
     w = sdl_window(window);
-    live = live_window(window);
   }
-  if (w && live && live->was_unseen) {
-    live->was_unseen = false;
-    restore_full_screen_state(w);
+  LiveWindow* live = live_window(window);
+  if (w && live && live->check_full_screen_until) {
+    if (static_cast<Sint32>(SDL_GetTicks() - live->check_full_screen_until) >= 0 ||
+        restore_full_screen_state(w))
+      live->check_full_screen_until = 0;
   }
   if (w) wait_while_frames_withheld(w);
 }

@@ -30,18 +30,18 @@ bool has_state(Display* display, Window window, Atom state, Atom wanted) {
 
 } // namespace
 
-void restore_full_screen_state(SDL_Window* window) {
-  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return;
+bool restore_full_screen_state(SDL_Window* window) {
+  if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return false;
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
   Display* display = info.info.x11.display;
   Window x_window = info.info.x11.window;
   Atom state = XInternAtom(display, "_NET_WM_STATE", False);
   Atom full_screen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
-  if (has_state(display, x_window, state, full_screen)) return;
+  if (has_state(display, x_window, state, full_screen)) return false;
   XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, x_window, &attributes)) return;
+  if (!XGetWindowAttributes(display, x_window, &attributes)) return false;
   // NOTE: a window manager that dropped the state may still count the window as full screen
   // and take a bare request to add it for one that changes nothing; leaving the state first
   // makes the request to add it one that does.
@@ -58,6 +58,7 @@ void restore_full_screen_state(SDL_Window* window) {
                &request);
   }
   XFlush(display);
+  return true;
 }
 
 } // namespace orvex::platform::native

@@ -13,15 +13,18 @@ for _ in $(seq 100); do full_screen && break; sleep 0.2; done
 full_screen || fail "$wm: not full screen at the start ($(geometry "$w"); $(xprop -id "$w" _NET_WM_STATE))"
 wait_first_frame "$w"
 
-# NOTE: KWin at times shows the window again at once: SDL asks to leave full screen when it
-# sees the window minimised, and KWin may take that for a restore. A second request is kept.
+# NOTE: KWin at times shows a full-screen window again at once when it is minimised: SDL asks
+# to leave full screen when it sees the window minimised, and KWin may answer by restoring it.
+# That restore must bring the full-screen state back as well; it is printed.
 xdotool windowminimize "$w"
-for _ in $(seq 30); do minimised && break; sleep 0.1; done
-minimised || echo "$wm: the window came back at once from the first minimise"
-minimise_window
-xdotool windowactivate "$w" 2>/dev/null || xdotool windowmap "$w"
-for _ in $(seq 50); do minimised || break; sleep 0.1; done
-minimised && fail "$wm: the window did not come back"
+sleep 1.5
+if minimised; then
+  xdotool windowactivate "$w" 2>/dev/null || xdotool windowmap "$w"
+  for _ in $(seq 50); do minimised || break; sleep 0.1; done
+  minimised && fail "$wm: the window did not come back"
+else
+  echo "$wm: the window came back by itself at once after it was minimised"
+fi
 for _ in $(seq 50); do full_screen && break; sleep 0.1; done
 full_screen ||
   fail "$wm: after the restore: $(geometry "$w"); $(xprop -id "$w" _NET_WM_STATE)"

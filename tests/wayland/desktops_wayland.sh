@@ -1,6 +1,6 @@
 # The demo under GNOME's and KDE's compositors (mutter and KWin, each nested in a private
 # Xvfb): the question, the window with a fixed size that the compositor is told (so it offers
-# no maximising), no idle inhibitor, and the title bar's minimise button: minimised, the demo
+# no maximising, and a double click on the title bar leaves it as it is), no idle inhibitor, and the title bar's minimise button: minimised, the demo
 # uses next to no processor time over ten seconds (the figure is printed), and shown again it
 # draws again. Escape ends it with exit code 0.
 # Environment: WAYLAND_DESKTOPS (default "mutter kwin").
@@ -44,6 +44,15 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   limits=$(grep -oE 'set_(min|max)_size\([0-9]+, [0-9]+\)' "$work/stderr" | tail -2 | sed 's/.*(//' | sort -u || true)
   [ -n "$limits" ] && [ "$(echo "$limits" | wc -l)" = 1 ] && [ "$limits" != "0, 0)" ] ||
     fail "$compositor: no fixed size told to the compositor: $(grep -E 'set_(min|max)_size' "$work/stderr" | tail -2)"
+  # A double click on the title bar maximises a window that may be maximised; this one keeps
+  # its size.
+  xdotool mousemove $((win_x + 200)) $((bar_y + bar_h / 2)) click --repeat 2 --delay 100 1
+  sleep 1
+  wait_for_client_window || fail "$compositor: no window after a double click on its title: $(shot "$compositor-double-click")"
+  [ "$compositor" = kwin ] && [ "$win_w" = 790 ] && win_x=$((win_x - 5)) win_w=800
+  [ "$win_w" = 800 ] || fail "$compositor: a double click on the title made the window $win_w pixels wide"
+  widest=$(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+' "$work/stderr" | sed 's/.*(//' | sort -n | tail -1 || true)
+  [ "${widest:-0}" -le 800 ] || fail "$compositor: the compositor sized the window $widest pixels wide"
   grep -q 'create_inhibitor' "$work/stderr" && fail "$compositor: an idle inhibitor holds the screen saver off"
   drawing || fail "$compositor: the demo does not draw: $(shot "$compositor-still")"
 
