@@ -103,9 +103,7 @@ constexpr Uint32 kFullScreenCheckMs = 1500;
 int note_minimise_or_restore(void*, SDL_Event* event) {
   if (event->type != SDL_WINDOWEVENT) return 0;
   Uint8 what = event->window.event;
-  if (what != SDL_WINDOWEVENT_MINIMIZED && what != SDL_WINDOWEVENT_RESTORED &&
-      what != SDL_WINDOWEVENT_SHOWN)
-    return 0;
+  if (what != SDL_WINDOWEVENT_MINIMIZED && what != SDL_WINDOWEVENT_RESTORED) return 0;
   for (LiveWindow& w : live_windows)
     if (w.id == event->window.windowID && !w.destroyed)
       w.check_full_screen_until = SDL_GetTicks() + kFullScreenCheckMs;
