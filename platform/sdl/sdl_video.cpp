@@ -6,6 +6,7 @@
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
+#include "sdl/x11_full_screen.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -79,6 +80,8 @@ struct LiveWindow {
   WindowId id;
   unsigned long x_window;
   bool destroyed = false;
+  int fixed_width = 0, fixed_height = 0; // a size the user cannot change; 0 for none
+  Uint32 check_full_screen_until = 0;    // after a minimise or restore: see x11_full_screen.h
 };
 std::vector<LiveWindow> live_windows;
 
@@ -88,6 +91,59 @@ unsigned long x_id_of(SDL_Window* window) {
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
     return info.info.x11.window;
   return 0;
+}
+
+LiveWindow* live_window(WindowId window) {
+  for (LiveWindow& w : live_windows)
+    if (w.id == window && !w.destroyed) return &w;
+  return nullptr;
+}
+
+// Whether the display the environment names is a screen other than the first of its X server
+// (":0.1").
+bool names_later_x_screen() {
+  const char* display = std::getenv("DISPLAY");
+  const char* colon = display ? std::strrchr(display, ':') : nullptr;
+  const char* dot = colon ? std::strchr(colon, '.') : nullptr;
+  return dot && std::atoi(dot + 1) > 0;
+}
+
+constexpr int kLargestSize = 16384;
+
+// A minimise or a restore of a full-screen window may take its full-screen state with it, at
+// once or a moment later; for a while after one, each swap looks.
+constexpr Uint32 kFullScreenCheckMs = 1500;
+int note_minimise_or_restore(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  Uint8 what = event->window.event;
+  if (what != SDL_WINDOWEVENT_MINIMIZED && what != SDL_WINDOWEVENT_RESTORED) return 0;
+  for (LiveWindow& w : live_windows)
+    if (w.id == event->window.windowID && !w.destroyed)
+      w.check_full_screen_until = SDL_GetTicks() + kFullScreenCheckMs;
+  return 0;
+}
+
+// NOTE: SDL tells a Wayland compositor nothing of a window's fixed size: no size limits reach
+// it unless the program sets some, and then SDL sends the window's own size as both for a window
+// that is not resizable (the limits given here only bound SDL's own resizing). Without them a
+// compositor offers to maximise the window, which a window without a sizing frame never is.
+void hold_size(LiveWindow* live, SDL_Window* w) {
+  if (!on_wayland() || (SDL_GetWindowFlags(w) & (SDL_WINDOW_RESIZABLE | SDL_WINDOW_FULLSCREEN)))
+    return;
+  SDL_GetWindowSize(w, &live->fixed_width, &live->fixed_height);
+  SDL_SetWindowMaximumSize(w, live->fixed_width, live->fixed_height);
+  SDL_SetWindowMinimumSize(w, live->fixed_width, live->fixed_height);
+}
+
+// A compositor may still force another size on a window of fixed size (SDL then takes it as
+// the window's size); the window goes back to its own, so its picture keeps its place and scale.
+void keep_fixed_size(WindowId window, SDL_Window* w) {
+  const LiveWindow* live = live_window(window);
+  if (!live || !live->fixed_width || (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN)) return;
+  int width, height;
+  SDL_GetWindowSize(w, &width, &height);
+  if (width != live->fixed_width || height != live->fixed_height)
+    SDL_SetWindowSize(w, live->fixed_width, live->fixed_height);
 }
 
 } // namespace
@@ -101,6 +157,13 @@ bool ensure_video() {
   // NOTE: the layer decides what SIGINT, SIGTERM and SIGHUP do (termination_signal.h); SDL's
   // own handlers would turn them into a quit request that nobody reads while a box waits.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // NOTE: SDL holds the screen saver and the screen lock off while it runs; a program of the
+  // windowing model lets the desktop blank and lock as it would without it.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // NOTE: on a display that names a later screen of its server (":0.1"), SDL's XRandR path
+  // lists the first screen's outputs first, so windows placed by position and the screen's
+  // size would come from screen 0; the basic path knows the named screen alone.
+  if (names_later_x_screen()) SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, "0");
   // NOTE: with no display SDL would fall back to a headless driver and the program would run
   // where nobody can see it; such drivers are used only when the environment names them.
   std::string drivers;
@@ -164,6 +227,8 @@ WindowId create_window(const WindowRequest& request) {
   }
   if (!window) return 0;
   watch_wayland_connection(window);
+  static const bool watching = (SDL_AddEventWatch(note_minimise_or_restore, nullptr), true);
+  (void)watching;
   live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
   return live_windows.back().id;
 }
@@ -171,7 +236,10 @@ WindowId create_window(const WindowRequest& request) {
 void destroy_window(WindowId window) {
   for (LiveWindow& w : live_windows)
     if (w.id == window) w.destroyed = true;
-  if (SDL_Window* w = sdl_window(window)) SDL_DestroyWindow(w);
+  if (SDL_Window* w = sdl_window(window)) {
+    forget_frames(w);
+    SDL_DestroyWindow(w);
+  }
 }
 
 std::uint32_t window_with_x_id(unsigned long x_window) {
@@ -194,6 +262,7 @@ void show_window(WindowId window, bool show) {
     return;
   }
   SDL_ShowWindow(w);
+  if (LiveWindow* live = live_window(window); live && !live->fixed_width) hold_size(live, w);
   // NOTE: a shown window becomes the active one, as the windowing model expects; without a
   // window manager nobody else would give it the keyboard.
   SDL_RaiseWindow(w);
@@ -208,7 +277,13 @@ void set_window_bounds(WindowId window, int x, int y, int width, int height) {
   SDL_Window* w = sdl_window(window);
   if (!w) return;
   SDL_SetWindowPosition(w, x, y);
+  LiveWindow* live = live_window(window);
+  if (live && live->fixed_width) {
+    SDL_SetWindowMinimumSize(w, 1, 1);
+    SDL_SetWindowMaximumSize(w, kLargestSize, kLargestSize);
+  }
   SDL_SetWindowSize(w, width, height);
+  if (live && live->fixed_width) hold_size(live, w);
 }
 
 bool window_bounds(WindowId window, int* x, int* y, int* width, int* height) {
@@ -299,7 +374,10 @@ void delete_gl_context(void* context) {
 }
 
 void swap_window(WindowId window) {
-  if (SDL_Window* w = sdl_window(window)) SDL_GL_SwapWindow(w);
+  SDL_Window* w = sdl_window(window);
+  if (!w) return;
+  keep_fixed_size(window, w);
+  SDL_GL_SwapWindow(w);
 }
 
 void wait_while_unseen(WindowId window) {
@@ -310,6 +388,13 @@ void wait_while_unseen(WindowId window) {
     if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
     w = sdl_window(window);
   }
+  LiveWindow* live = live_window(window);
+  if (w && live && live->check_full_screen_until) {
+    if (static_cast<Sint32>(SDL_GetTicks() - live->check_full_screen_until) >= 0 ||
+        restore_full_screen_state(w))
+      live->check_full_screen_until = 0;
+  }
+  if (w) wait_while_frames_withheld(w);
 }
 
 } // namespace orvex::platform::native

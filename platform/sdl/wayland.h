@@ -21,6 +21,15 @@ void watch_wayland_connection(SDL_Window* window);
 // the compositor closed it; cheap enough for every event pump.
 void end_if_compositor_lost();
 
+// NOTE: xdg-shell never tells a client that its window is minimised; a compositor that does
+// not show a surface stops answering its frame callbacks instead. After each swap of a window
+// on the Wayland driver: while the compositor has held back the answer for the frames it was
+// last given for longer than a visible window ever waits, waits until it answers or a native
+// event is pending, checking every 100 ms, for two seconds at most; otherwise returns at once.
+void wait_while_frames_withheld(SDL_Window* window);
+// Forgets the frame requests of a window about to be destroyed.
+void forget_frames(SDL_Window* window);
+
 // The pointer cannot be moved on Wayland: a move request locks it where it is and from then
 // on reports relative motion added to a point of the layer's own (see sdl_relative_look.cpp).
 void relative_look_warp(int x, int y);

@@ -56,7 +56,8 @@ void delete_gl_context(void* context);
 void swap_window(WindowId window);
 // While the window cannot be seen (minimised, or unmapped by the window manager), waits until
 // a native event is pending or it can be seen again, checking every 100 ms; returns at once
-// for a window that can be seen.
+// for a window that can be seen. On Wayland, where the compositor says only by no longer
+// answering frame requests that it does not show a window, each wait lasts two seconds at most.
 void wait_while_unseen(WindowId window);
 
 // Cursors: a system shape, or an ARGB image with its hot spot.

@@ -1,6 +1,6 @@
 # Shared set-up of the desktop scenarios: the e2e set-up, then a window manager with a panel
 # along the top of a private Xvfb.
-# usage: . lib.sh <build directory> <window manager: openbox | xfwm4>
+# usage: . lib.sh <build directory> <window manager: openbox | xfwm4 | mutter | kwin>
 wm=$2
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" "$1"
 panel_height=
@@ -10,10 +10,12 @@ panel_height=
 start_desktop() {
   start_xvfb "${1:-1280x1024}"
   export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
-  case $wm in
-  openbox)
-    cat >"$work/tint2rc" <<'RC'
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  # Services the session bus starts on demand (KWin's shortcuts) need the display.
+  dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR 2>/dev/null || true
+  cat >"$work/tint2rc" <<'RC'
 panel_items = T
 panel_size = 100% 30
 panel_position = top center horizontal
@@ -22,9 +24,16 @@ strut_policy = follow_size
 background_color = #c03030 100
 panel_background_id = 0
 RC
-    openbox --sm-disable >"$work/wm.log" 2>&1 &
+  case $wm in
+  openbox | mutter | kwin)
+    # GNOME's and KDE's own panels need their whole shells; tint2 reserves the same strip.
+    case $wm in
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    mutter) mutter --x11 --replace --sm-disable >"$work/wm.log" 2>&1 & ;;
+    kwin) kwin_x11 --replace >"$work/wm.log" 2>&1 & ;;
+    esac
     desktop_pids=($!)
-    wait_for_wm || fail "openbox did not start"
+    wait_for_wm || fail "$wm did not start"
     tint2 -c "$work/tint2rc" >"$work/panel.log" 2>&1 &
     desktop_pids+=($!)
     ;;

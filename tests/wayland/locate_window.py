@@ -4,7 +4,8 @@ state "active" or "inactive", or nothing when there is none."""
 import subprocess
 import sys
 
-BARS = {(8, 7, 6): "active", (48, 48, 48): "inactive"}  # the panel is (41, 39, 38)
+# The decoration plugin's bars (the panel is (41, 39, 38)), and KWin's own when it decorates.
+BARS = {(8, 7, 6): "active", (48, 48, 48): "inactive", (239, 240, 241): "active"}
 CLOSE = 3
 MIN_WIDTH = 200  # narrower dark runs are text or shadows, not a title bar
 

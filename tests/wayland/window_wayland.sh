@@ -1,6 +1,7 @@
 # The demo as a Wayland client: the start-up question is asked; answered No, an 800 x 600
-# window with its title bar and title; answered Yes, the whole screen, the compositor's panel
-# covered; Escape ends it with exit code 0 either way.
+# window with its title bar and title, and no idle inhibitor (the screen may blank and lock);
+# answered Yes, the whole screen, the compositor's panel covered; Escape ends it with exit code
+# 0 either way.
 . "$(dirname "$0")/lib.sh"
 start_weston x11 1024x768
 
@@ -13,6 +14,7 @@ grep -q 'xdg_toplevel@[0-9]*\.set_title("Reflection map")' "$work/stderr" || fai
 grep -qE 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 800, 600,' "$work/stderr" ||
   fail "no 800 x 600 picture presented"
 grep -q 'No plugins found' "$work/stderr" && fail "no decoration plugin"
+grep -q 'create_inhibitor' "$work/stderr" && fail "an idle inhibitor holds the screen saver off"
 sleep 1
 window_shot=$(shot window)
 read -r r g b <<<"$(mean_rgb "$window_shot" "800x60+$win_x+$win_y")"

@@ -1,0 +1,75 @@
+# Helpers for GNOME's and KDE's window managers and compositors (mutter, KWin): installing them
+# and starting them as nested Wayland compositors on a private Xvfb. Sourced by the scripts;
+# needs scripts/xvfb.sh sourced first.
+
+# Installs mutter and KWin (X11 and Wayland, with KWin's usual decorations) and the session-bus
+# tools they need, when missing.
+install_desktop_packages() {
+  local packages=(mutter kwin-x11 kwin-wayland kwin-style-breeze dbus-daemon dbus-bin) missing=() p
+  local sudo=""
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "== Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
+    sudo=sudo
+  fi
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+}
+
+# Starts a compositor ("mutter" or "kwin") as a Wayland compositor whose one output is a window
+# of a private Xvfb of the given size, at the Xvfb's origin, so that xdotool drives it and the
+# Xvfb's screenshots show it. Needs a session bus (dbus-run-session). Sets WAYLAND_DISPLAY,
+# XDG_RUNTIME_DIR, DISPLAY (the Xvfb, for the tools) and COMPOSITOR_PID.
+start_nested_compositor() {
+  local compositor=$1 size=${2:-1024x768}
+  COMPOSITOR_RUNTIME=$(mktemp -d)
+  chmod 700 "$COMPOSITOR_RUNTIME"
+  export XDG_RUNTIME_DIR=$COMPOSITOR_RUNTIME WAYLAND_DISPLAY=orvex-wayland
+  start_xvfb "$size" || return 1
+  # Services the session bus starts on demand (KWin's shortcuts) need the display.
+  dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR 2>/dev/null || true
+  case $compositor in
+  mutter)
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$size mutter --wayland --nested --no-x11 \
+      --wayland-display="$WAYLAND_DISPLAY" >"$COMPOSITOR_RUNTIME/compositor.log" 2>&1 &
+    ;;
+  kwin)
+    # NOTE: Debian installs kwin_wayland with a file capability (to raise its own limits),
+    # which a container without that capability refuses to execute; a copy carries none.
+    cp /usr/bin/kwin_wayland "$COMPOSITOR_RUNTIME/kwin_wayland"
+    "$COMPOSITOR_RUNTIME/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" \
+      --width "${size%x*}" --height "${size#*x}" >"$COMPOSITOR_RUNTIME/compositor.log" 2>&1 &
+    ;;
+  *) echo "unknown compositor '$compositor'" >&2; return 1 ;;
+  esac
+  COMPOSITOR_PID=$!
+  local waited=0
+  until [ -S "$COMPOSITOR_RUNTIME/$WAYLAND_DISPLAY" ] &&
+    xwininfo -root -children 2>/dev/null | grep -q "${size%x*}x${size#*x}+0+0"; do
+    sleep 0.1
+    waited=$((waited + 1))
+    if [ $waited -gt 300 ] || ! kill -0 "$COMPOSITOR_PID" 2>/dev/null; then
+      echo "$compositor did not start:" >&2
+      tail -20 "$COMPOSITOR_RUNTIME/compositor.log" >&2
+      return 1
+    fi
+  done
+  sleep 1
+}
+
+stop_nested_compositor() {
+  if [ -n "${COMPOSITOR_PID:-}" ]; then
+    kill "$COMPOSITOR_PID" 2>/dev/null || true
+    wait "$COMPOSITOR_PID" 2>/dev/null || true
+  fi
+  COMPOSITOR_PID=
+  stop_xvfb
+  [ -n "${COMPOSITOR_RUNTIME:-}" ] && rm -rf "$COMPOSITOR_RUNTIME"
+  COMPOSITOR_RUNTIME=
+  return 0
+}
