@@ -1,4 +1,4 @@
-// Text handed to ...A functions is Windows-1252; SDL and standard error want UTF-8.
+// Text handed to ...A functions is Windows-1252; the native side and standard error want UTF-8.
 #pragma once
 
 #include <string>

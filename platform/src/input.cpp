@@ -175,7 +175,8 @@ WPARAM mouse_key_flags(std::uint16_t modifiers) {
   return flags;
 }
 
-// The window that receives keys: the one SDL reports, else the visible top-level window.
+// The window that receives keys: the one the native side reports, else the visible top-level
+// window.
 HWND key_target(native::WindowId id) {
   if (HWND w = window_from_native(id)) return w;
   for (HWND w : top_level_windows())
@@ -336,8 +337,9 @@ HWND route_mouse_message(HWND top, POINT client, bool always, POINT* local) {
     *local = POINT{client.x + top_origin.x - origin.x, client.y + top_origin.y - origin.y};
     return capture;
   }
-  // NOTE: SDL keeps reporting the pointer outside the window while a button is held; without
-  // a capture such events belong to whatever lies under the pointer, not to this window.
+  // NOTE: the native side keeps reporting the pointer outside the window while a button is
+  // held; without a capture such events belong to whatever lies under the pointer, not to this
+  // window.
   if (!inside_client(top, client)) {
     if (!always) return 0;
     *local = client;

@@ -177,7 +177,8 @@ BOOL GetMessageA(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax) {
   if (!msg) return SetLastError(ERROR_INVALID_PARAMETER), -1;
   if (wnd && wnd != kThreadMessagesOnly && !window_exists(wnd))
     return SetLastError(ERROR_INVALID_WINDOW_HANDLE), -1;
-  // What an immediately preceding peek has seen is taken without draining SDL a second time.
+  // What an immediately preceding peek has seen is taken without draining the native side a
+  // second time.
   bool drain = false;
   while (!peek(msg, wnd, filterMin, filterMax, true, drain)) {
     if (drain) native::wait_events(ms_until_next_timer());

@@ -1,6 +1,7 @@
 // The native side of the layer: everything the Win32 model needs from the windowing system,
-// expressed without any SDL type. The files in this directory implement it over SDL; those in
-// ../null implement it over a scripted table for tests.
+// expressed without any library's types. Two native sides implement it: ../sdl (X11 and
+// Wayland) and ../null (a scripted table for tests). A native side reports facts; every rule of
+// the windowing model is decided in this directory.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 namespace orvex::platform::native {
 
-// Native windows are named by their SDL window id; 0 names none.
+// Native windows are named by an id the native side gives them; 0 names none.
 using WindowId = std::uint32_t;
 
 // Initialises video once. Headless drivers are used only when the environment asks for them.

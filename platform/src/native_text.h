@@ -1,6 +1,6 @@
-// Text for the layer's own controls: one user-interface font, found through fontconfig and
-// drawn with SDL_ttf, expressed without any SDL or fontconfig type. Only the files in this
-// directory implement it.
+// Text for the layer's own controls: one user-interface font, expressed without any font
+// library's types. Each native side implements it (../sdl finds the font through fontconfig and
+// draws with a font library; ../null measures and draws blocks).
 #pragma once
 
 #include <cstddef>
