@@ -71,6 +71,12 @@ wait_for_wm() {
 stop_desktop() {
   local pid
   for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # The window managers write their caches under $work while they go: the folder is removed
+  # only after they have ended.
+  for pid in "${desktop_pids[@]}"; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
   desktop_pids=()
 }
 desktop_pids=()
