@@ -3,6 +3,10 @@
 # the starter's sources to copy.
 include(CMakePackageConfigHelpers)
 
+# What follows is the development package's (CPack's component "dev"); the demo's application
+# files are the component "demo" (app/CMakeLists.txt).
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME dev)
+
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
 
 # Every framework header is public; the layer has exactly one public header.

@@ -1,25 +1,6 @@
-# Helpers for GNOME's and KDE's window managers and compositors (mutter, KWin): installing them
-# and starting them as nested Wayland compositors on a private Xvfb. Sourced by the scripts;
-# needs scripts/xvfb.sh sourced first.
-
-# Installs mutter and KWin (X11 and Wayland, with KWin's usual decorations) and the session-bus
-# tools they need, when missing.
-install_desktop_packages() {
-  local packages=(mutter kwin-x11 kwin-wayland kwin-style-breeze dbus-daemon dbus-bin) missing=() p
-  local sudo=""
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "== Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
-    sudo=sudo
-  fi
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-}
+# Helpers for GNOME's and KDE's window managers and compositors (mutter, KWin): starting them as
+# nested Wayland compositors on a private Xvfb (scripts/deps compositors installs them). Sourced
+# by the scripts; needs scripts/xvfb.sh sourced first.
 
 # Starts a compositor ("mutter" or "kwin") as a Wayland compositor whose one output is a window
 # of a private Xvfb of the given size, at the Xvfb's origin, so that xdotool drives it and the

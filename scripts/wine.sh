@@ -3,19 +3,7 @@
 
 # Installs MinGW-w64 and Wine, each only when missing.
 install_wine_packages() {
-  local packages=(g++-mingw-w64-x86-64 wine wine64 fonts-wine) missing=() p sudo=""
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "== Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; return 1; }
-    sudo=sudo
-  fi
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
+  "$(dirname "${BASH_SOURCE[0]}")/deps" windows
 }
 
 # Creates a fresh 64-bit Wine prefix in the given directory with one persistent wineserver,

@@ -38,7 +38,7 @@ bool compositor_socket_present() {
     if (!runtime || !*runtime) return false;
     path = std::string(runtime) + "/" + name;
   }
-  struct stat status {};
+  struct stat status = {};
   return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
 }
 

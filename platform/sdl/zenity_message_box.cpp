@@ -43,8 +43,10 @@ bool wayland_reachable() {
   return connected;
 }
 
-const MessageBoxButton* button_with(const std::vector<MessageBoxButton>& buttons,
-                                    bool MessageBoxButton::*key) {
+// Which of the flags a button is looked up by (default, escape).
+using ButtonFlag = bool MessageBoxButton::*;
+
+const MessageBoxButton* button_with(const std::vector<MessageBoxButton>& buttons, ButtonFlag key) {
   for (const MessageBoxButton& b : buttons)
     if (b.*key) return &b;
   return buttons.empty() ? nullptr : &buttons.front();

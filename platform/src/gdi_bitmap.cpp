@@ -80,7 +80,7 @@ std::optional<DecodedBmp> decode_file(const char* path, DWORD* error) {
     *error = ERROR_FILE_NOT_FOUND;
     return std::nullopt;
   }
-  struct stat info {};
+  struct stat info = {};
   void* mapped = MAP_FAILED;
   std::size_t size = 0;
   if (fstat(fd, &info) == 0 && info.st_size > 0 &&

@@ -311,13 +311,28 @@ TEST(Camera, FreeLookTurnsByTheCursorsDistanceFromTheCentre) {
   OPENMAINWINDOW();
   SDL_Delay(100);
   SETGLMSGUNTILIDLE();
+  // Free look turns only the foreground window's view, and it reads where the cursor was put:
+  // a driver that cannot move the pointer (or gives no window the focus) leaves nothing to test.
   if (GetForegroundWindow() != HWINDOW)
     GTEST_SKIP() << "the video driver '" << SDL_GetCurrentVideoDriver()
                  << "' gives no window the keyboard focus; free look needs a window system";
-  glLoadIdentity();
-  SETGLMOUSEMOVE(0, 2);
   POINT centre{WIDTH / 2, HEIGHT / 2};
   ClientToScreen(HWINDOW, &centre);
+  const POINT probe{centre.x + 7, centre.y + 5};
+  SetCursorPos(probe.x, probe.y);
+  POINT read{};
+  for (int wait = 0; wait < 20; ++wait) {
+    SDL_Delay(10);
+    SETGLMSGUNTILIDLE();
+    GetCursorPos(&read);
+    if (read.x == probe.x && read.y == probe.y) break;
+  }
+  if (read.x != probe.x || read.y != probe.y)
+    GTEST_SKIP() << "the video driver '" << SDL_GetCurrentVideoDriver()
+                 << "' cannot move the pointer (put at " << probe.x << ", " << probe.y
+                 << ", read back at " << read.x << ", " << read.y << ")";
+  glLoadIdentity();
+  SETGLMOUSEMOVE(0, 2);
   struct Step {
     int x, y; // where the cursor is put, relative to the centre
     float yrot_before;

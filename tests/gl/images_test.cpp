@@ -162,61 +162,30 @@ TEST_F(ImagesTest, SkyAtlasFacesMeetWithoutSeams) {
   constexpr int n = 256; // texels along a cell's edge
   // Upper row (rows 256..511): the horizon faces -x, -z, +x, +z in cells 0 to 3, the last
   // joining the first round the box. Lower row: the sea below in cell 0, the sky above in 1.
+  // clang-format off
   const std::vector<Seam> seams = {
       {"cell 3 right edge / cell 0 left edge",
-       [](int i) {
-         return std::array{4 * n - 1, n + i, 0, n + i};
-       }},
-      {"cell 0 / cell 1",
-       [](int i) {
-         return std::array{n - 1, n + i, n, n + i};
-       }},
-      {"cell 1 / cell 2",
-       [](int i) {
-         return std::array{2 * n - 1, n + i, 2 * n, n + i};
-       }},
-      {"cell 2 / cell 3",
-       [](int i) {
-         return std::array{3 * n - 1, n + i, 3 * n, n + i};
-       }},
-      {"sea, far edge / bottom of -z",
-       [](int i) {
-         return std::array{i, n - 1, n + i, n};
-       }},
-      {"sea, near edge / bottom of +z",
-       [](int i) {
-         return std::array{i, 0, 4 * n - 1 - i, n};
-       }},
-      {"sea, left edge / bottom of -x",
-       [](int i) {
-         return std::array{0, i, i, n};
-       }},
+       [](int i) { return std::array{4 * n - 1, n + i, 0, n + i}; }},
+      {"cell 0 / cell 1", [](int i) { return std::array{n - 1, n + i, n, n + i}; }},
+      {"cell 1 / cell 2", [](int i) { return std::array{2 * n - 1, n + i, 2 * n, n + i}; }},
+      {"cell 2 / cell 3", [](int i) { return std::array{3 * n - 1, n + i, 3 * n, n + i}; }},
+      {"sea, far edge / bottom of -z", [](int i) { return std::array{i, n - 1, n + i, n}; }},
+      {"sea, near edge / bottom of +z", [](int i) { return std::array{i, 0, 4 * n - 1 - i, n}; }},
+      {"sea, left edge / bottom of -x", [](int i) { return std::array{0, i, i, n}; }},
       {"sea, right edge / bottom of +x",
-       [](int i) {
-         return std::array{n - 1, i, 3 * n - 1 - i, n};
-       }},
-      {"sky, far edge / top of -z",
-       [](int i) {
-         return std::array{n + i, 0, n + i, 2 * n - 1};
-       }},
+       [](int i) { return std::array{n - 1, i, 3 * n - 1 - i, n}; }},
+      {"sky, far edge / top of -z", [](int i) { return std::array{n + i, 0, n + i, 2 * n - 1}; }},
       {"sky, near edge / top of +z",
-       [](int i) {
-         return std::array{n + i, n - 1, 4 * n - 1 - i, 2 * n - 1};
-       }},
-      {"sky, left edge / top of -x",
-       [](int i) {
-         return std::array{n, i, n - 1 - i, 2 * n - 1};
-       }},
+       [](int i) { return std::array{n + i, n - 1, 4 * n - 1 - i, 2 * n - 1}; }},
+      {"sky, left edge / top of -x", [](int i) { return std::array{n, i, n - 1 - i, 2 * n - 1}; }},
       {"sky, right edge / top of +x",
-       [](int i) {
-         return std::array{2 * n - 1, i, 2 * n + i, 2 * n - 1};
-       }},
+       [](int i) { return std::array{2 * n - 1, i, 2 * n + i, 2 * n - 1}; }},
   };
   // Neighbouring texels inside a face differ by about one level; a seam may differ by a little
   // more, since the faces meet at an angle, but a mismatched face differs by several.
-  const Seam inside = {"inside -z, two neighbouring columns", [](int i) {
-                         return std::array{n + 100, n + i, n + 101, n + i};
-                       }};
+  const Seam inside = {"inside -z, two neighbouring columns",
+                       [](int i) { return std::array{n + 100, n + i, n + 101, n + i}; }};
+  // clang-format on
   const double reference = MEANDIFFERENCE(atlas, inside, n);
   constexpr double kLimit = 2.5;
   for (const Seam& seam : seams) {

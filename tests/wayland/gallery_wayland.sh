@@ -50,10 +50,10 @@ read -r look_x look_y look_w look_h <<<"$(button_place 101)"
 read -r spin_x spin_y spin_w spin_h <<<"$(button_place 102)"
 [ -n "${look_h:-}" ] && [ -n "${spin_h:-}" ] || fail "no button lines: $(cat "$work/stdout")"
 for _ in $(seq 50); do
-  grep -qE 'xdg_toplevel@[0-9]+\.set_title\("Orvex gallery - FPS \[[0-9]+\]' "$work/stderr" && break
+  grep -qE 'xdg_toplevel[@#][0-9]+\.set_title\("Orvex gallery - FPS \[[0-9]+\]' "$work/stderr" && break
   sleep 0.2
 done
-grep -qE 'xdg_toplevel@[0-9]+\.set_title\("Orvex gallery - FPS \[[0-9]+\]' "$work/stderr" ||
+grep -qE 'xdg_toplevel[@#][0-9]+\.set_title\("Orvex gallery - FPS \[[0-9]+\]' "$work/stderr" ||
   fail "no frame rate in the title"
 
 # The spin button stops the spinning (it starts on); the scene then stands still.

@@ -46,7 +46,7 @@ touch "$work/stop"
 wait_exit 10
 [ "$exit_code" = 0 ] || fail "exit code $exit_code under Wayland"
 # create_buffer(id, offset, width, height, stride, format): format 1 is XRGB8888, 0 ARGB8888.
-formats=$(sed -n 's/.*create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 800, 600, [0-9]*, \([0-9]*\)).*/\1/p' \
+formats=$(sed -n 's/.*create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, 800, 600, [0-9]*, \([0-9]*\)).*/\1/p' \
   "$work/stderr" | sort -u | tr '\n' ' ')
 [ "$formats" = "1 " ] || fail "the window's 800 x 600 buffers have the formats '$formats', not only XRGB8888 (1)"
 

@@ -10,8 +10,9 @@ start_client reflection-map
 answer_question Escape || fail "the question was not asked"
 wait_for_client_window || fail "no window with a title bar: $(shot no-window)"
 [ "$win_w" = 800 ] || fail "the title bar is $win_w pixels wide, not 800"
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Reflection map")' "$work/stderr" || fail "no title set"
-grep -qE 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 800, 600,' "$work/stderr" ||
+# WAYLAND_DEBUG names an object interface@id, and interface#id from libwayland 1.23 on.
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Reflection map")' "$work/stderr" || fail "no title set"
+grep -qE 'create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 800, 600,' "$work/stderr" ||
   fail "no 800 x 600 picture presented"
 grep -q 'No plugins found' "$work/stderr" && fail "no decoration plugin"
 grep -q 'create_inhibitor' "$work/stderr" && fail "an idle inhibitor holds the screen saver off"
@@ -34,7 +35,7 @@ for _ in $(seq 40); do
 done
 [ "$b" -gt "$r" ] && [ "$b" -gt 120 ] || fail "the panel is not covered: the top rows are ($r $g $b)"
 [ -z "$(locate_window "$full")" ] || fail "a title bar in full screen"
-grep -qE 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, 1024, 768,' "$work/stderr" ||
+grep -qE 'create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, 1024, 768,' "$work/stderr" ||
   fail "no 1024 x 768 picture presented"
 xdotool key Escape
 wait_exit 10

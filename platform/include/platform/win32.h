@@ -24,6 +24,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <type_traits>
 
 // ---------------------------------------------------------------------------------------------
@@ -114,8 +115,12 @@ private:
   std::uint32_t bits_;
 };
 
-// A handle written to a stream shows its id, as a pointer shows its address.
-template <class Stream, class Kind> Stream& operator<<(Stream& out, Handle<Kind> handle) {
+// A handle written to a stream shows its id, as a pointer shows its address. Only standard
+// streams: other types with an operator<< template of their own (a test framework's message)
+// would find two equally good candidates and refuse to compile.
+template <class Char, class Traits, class Kind>
+std::basic_ostream<Char, Traits>& operator<<(std::basic_ostream<Char, Traits>& out,
+                                             Handle<Kind> handle) {
   out << static_cast<std::uint32_t>(handle);
   return out;
 }
