@@ -660,12 +660,15 @@ ATOM RegisterClassA(const WNDCLASSA* wc);
 ATOM RegisterClassExA(const WNDCLASSEXA* wc);
 BOOL GetClassInfoExA(HINSTANCE instance, LPCSTR name, WNDCLASSEXA* wc);
 BOOL UnregisterClassA(LPCSTR name, HINSTANCE instance);
+// Differs: a top-level window's width and height are its client size (the window manager draws
+// the frame outside); no non-client, WM_SIZE, WM_MOVE or WM_WINDOWPOS* messages.
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
                      LPVOID param);
 BOOL DestroyWindow(HWND wnd);
 BOOL IsWindow(HWND wnd);
 BOOL IsWindowVisible(HWND wnd);
+// Differs: activation and focus are the window manager's: no WM_ACTIVATE or WM_SETFOCUS.
 BOOL ShowWindow(HWND wnd, int cmdShow);
 BOOL UpdateWindow(HWND wnd);
 BOOL SetWindowTextA(HWND wnd, LPCSTR text);
@@ -683,6 +686,8 @@ HANDLE RemovePropA(HWND wnd, LPCSTR name);
 int SetWindowRgn(HWND wnd, HRGN rgn, BOOL redraw);
 
 // user32: messages
+// Differs: after SIGINT, SIGTERM or SIGHUP each top-level window gets SC_CLOSE, and the program
+// then exits with 128 plus the signal's number.
 BOOL PeekMessageA(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeMsg);
 BOOL GetMessageA(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax);
 BOOL TranslateMessage(const MSG* msg);
@@ -706,9 +711,13 @@ int ReleaseDC(HWND wnd, HDC dc);
 
 // user32: input
 HWND SetCapture(HWND wnd);
+// Differs: no WM_MOUSEMOVE is queued when the capture ends.
 BOOL ReleaseCapture();
 HWND GetCapture();
+// Differs: on Wayland the pointer cannot be moved: it is locked and moves are reported
+// relative to the position asked for.
 BOOL SetCursorPos(int x, int y);
+// Differs: on Wayland the pointer is known only over the program's windows.
 BOOL GetCursorPos(POINT* pt);
 HWND GetForegroundWindow();
 HWND GetFocus();
@@ -718,6 +727,8 @@ HCURSOR LoadCursorFromFileA(LPCSTR fileName);
 HICON LoadIconA(HINSTANCE instance, LPCSTR name);
 HCURSOR SetCursor(HCURSOR cursor);
 BOOL DestroyCursor(HCURSOR cursor);
+// Differs: Escape answers No in MB_YESNO; a box that cannot be shown writes "caption: text" to
+// standard error and returns 0; a signal while it waits ends the program.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
 HBRUSH GetSysColorBrush(int index);
 DWORD GetSysColor(int index);
@@ -730,9 +741,11 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj);
 HGDIOBJ GetCurrentObject(HDC dc, UINT type);
 HDC CreateCompatibleDC(HDC dc);
 BOOL DeleteDC(HDC dc);
+// Differs: a top-down 24-bit file keeps its picture, a 5-6-5 bit-field file its format.
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);
 HBITMAP CreateDIBSection(HDC dc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section,
                          DWORD offset);
+// Differs: a short colour table keeps the file's entries, without black padding.
 UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors);
 BOOL BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY, DWORD rop);
 HPALETTE CreatePalette(const LOGPALETTE* palette);
@@ -748,12 +761,17 @@ BOOL EqualRgn(HRGN a, HRGN b);
 int GetRgnBox(HRGN rgn, RECT* box);
 DWORD GetRegionData(HRGN rgn, DWORD bytes, RGNDATA* data);
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
+// Differs: one format exists (RGB 8-8-8, depth 24, stencil 8, double-buffered, no alpha):
+// 1 for any request it satisfies, else 0.
 int ChoosePixelFormat(HDC dc, const PIXELFORMATDESCRIPTOR* pfd);
 BOOL SetPixelFormat(HDC dc, int format, const PIXELFORMATDESCRIPTOR* pfd);
 int GetPixelFormat(HDC dc);
+// Differs: child windows are composited over the frame first; while the window cannot be
+// seen (minimised, unmapped) the call waits, bounded, for it or for an event.
 BOOL SwapBuffers(HDC dc);
 
 // WGL
+// Differs: the driver's legacy context in the highest version it has.
 HGLRC wglCreateContext(HDC dc);
 BOOL wglMakeCurrent(HDC dc, HGLRC rc);
 BOOL wglDeleteContext(HGLRC rc);
