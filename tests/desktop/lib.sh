@@ -95,16 +95,6 @@ wait_first_frame() {
   fail "$wm: no frame was drawn"
 }
 
-# Processor time (user + system) the running program uses over ten seconds, in percent of one
-# core with all its threads.
-cpu_percent_over_10s() {
-  local before after
-  before=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
-  sleep 10
-  after=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
-  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }'
-}
-
 minimised() { xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
 
 # Minimises the window w and waits until the window manager says it is.

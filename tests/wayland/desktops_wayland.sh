@@ -9,14 +9,6 @@
 . "$root/scripts/desktops.sh"
 trap 'cleanup; stop_nested_compositor' EXIT
 
-cpu_percent_over_10s() {
-  local before after
-  before=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
-  sleep 10
-  after=$(awk '{print $14 + $15}' "/proc/$app_pid/stat")
-  awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }'
-}
-
 # The sky at the top of the client area moves between two screenshots: the demo draws.
 drawing() {
   import -window root "$work/a.png"
