@@ -2,8 +2,8 @@
 // order, compression and colour table. A decoded image must be consistent with itself and
 // cost no more memory than the file can justify; LoadImageA on the same bytes, read from a
 // file, must agree with the decoder.
-#include "bmp_decode.h"
-#include "dib_pixels.h"
+#include "gdi/bmp_decode.h"
+#include "gdi/dib_pixels.h"
 #include "memory_file.h"
 
 #include <platform/win32.h>

@@ -1,8 +1,8 @@
 // Cursor and icon files on arbitrary bytes: the decoder directly, and LoadCursorFromFileA on
 // the same bytes read from a file. A decoded picture is at most 256 x 256 with its hot spot
 // inside it.
-#include "cursor_file.h"
 #include "memory_file.h"
+#include "windowing/cursor_file.h"
 
 #include <platform/win32.h>
 

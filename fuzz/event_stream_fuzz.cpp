@@ -19,8 +19,8 @@
 #include "framework/window/ogl_window.h"
 #include "framework/window/window_state.h"
 
-#include "message_queue.h"
 #include "null_backend.h"
+#include "windowing/message_queue.h"
 
 #include <platform/win32.h>
 

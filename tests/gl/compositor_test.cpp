@@ -2,10 +2,10 @@
 // buffer, clipped to its rectangle, its ancestors and its region; nothing is drawn, and no GL
 // call made, for children that show nothing; a surface goes to GL only when it changed; and
 // the GL state the application left is the same afterwards.
-#include "compositor.h"
 #include "framework/render/gl.h"
 #include "gl/support/gl_recorder.h"
 #include "gl/support/loaded_libraries.h"
+#include "wgl/compositor.h"
 
 #include <platform/win32.h>
 

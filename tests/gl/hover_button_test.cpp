@@ -1,13 +1,13 @@
 // Image hover buttons driven by real mouse events pushed onto SDL's queue: the whole state
 // table with the picture each state shows and the clicks it posts, where a new button stands,
 // and that a destroyed button leaves no GDI object behind.
-#include "compositor.h"
 #include "framework/core/handle_value.h"
 #include "framework/window/bitmap_region.h"
 #include "framework/window/hover_button.h"
-#include "gdi_object.h"
+#include "gdi/gdi_object.h"
 #include "gl/support/loaded_libraries.h"
 #include "gl/support/sdl_input.h"
+#include "wgl/compositor.h"
 
 #include <platform/win32.h>
 

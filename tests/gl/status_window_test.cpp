@@ -1,9 +1,9 @@
 // The status window: where it sits, its parts and texts through the status-bar messages, what
 // it paints on its surface and when it repaints, and the framework's CREATESTATUSBAR.
-#include "compositor.h"
 #include "framework/window/status_bar.h"
+#include "gdi/system_color.h"
 #include "gl/support/loaded_libraries.h"
-#include "system_color.h"
+#include "wgl/compositor.h"
 
 #include "native_text.h"
 

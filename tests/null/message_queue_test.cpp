@@ -2,7 +2,7 @@
 #include "gl/support/message_log.h"
 #include "null/support/native_input.h"
 
-#include "message_queue.h"
+#include "windowing/message_queue.h"
 
 #include <platform/win32.h>
 

@@ -3,7 +3,7 @@
 #include "gl/support/message_log.h"
 #include "null/support/native_input.h"
 
-#include "window.h"
+#include "windowing/window.h"
 
 #include <platform/win32.h>
 

@@ -6,8 +6,8 @@
 #include "framework/window/camera.h"
 #include "framework/window/input_state.h"
 #include "framework/window/window_state.h"
-#include "input.h"
 #include "soak/demo_run.h"
+#include "windowing/input.h"
 
 #include <platform/win32.h>
 

@@ -2,7 +2,7 @@
 // opaque pixels row by row, batches of many rectangles, and the palettes that come with a
 // loaded bitmap.
 #include "framework/window/bitmap_region.h"
-#include "gdi_object.h"
+#include "gdi/gdi_object.h"
 #include "unit/support/bmp_builder.h"
 
 #include <platform/win32.h>

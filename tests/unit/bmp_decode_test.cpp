@@ -1,6 +1,6 @@
 // The BMP decoder: every header variant and depth, run-length and bit-field data, top-down
 // files, and a table of malformed files that must all be refused.
-#include "bmp_decode.h"
+#include "gdi/bmp_decode.h"
 
 #include "unit/support/bmp_builder.h"
 

@@ -1,6 +1,6 @@
 // Cursor and icon files: masks and alpha to ARGB, hot spots, the choice among several
 // pictures, and refusal of malformed files.
-#include "cursor_file.h"
+#include "windowing/cursor_file.h"
 
 #include "unit/support/bmp_builder.h"
 

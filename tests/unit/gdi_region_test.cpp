@@ -1,6 +1,6 @@
 // Regions: combining, hit testing, building from rectangle buffers in batches as the
 // bitmap-to-region code does, reading the rectangles back, and refusing bad buffers.
-#include "gdi_region.h"
+#include "gdi/gdi_region.h"
 
 #include <platform/win32.h>
 

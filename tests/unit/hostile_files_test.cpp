@@ -2,13 +2,13 @@
 // offsets past the end, impossible depths and colour counts, broken run-length data, cut-off
 // files and malformed cursors. Each one is refused quickly, without a large allocation, by
 // every routine that reads such files: the header probe answers from the headers alone.
-#include "bmp_decode.h"
-#include "cursor_file.h"
 #include "framework/texture/bmp_texture.h"
 #include "framework/window/bitmap_region.h"
+#include "gdi/bmp_decode.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
 #include "unit/support/non_regular_files.h"
+#include "windowing/cursor_file.h"
 
 #include <platform/win32.h>
 

@@ -1,6 +1,6 @@
 #include "gl/support/sdl_input.h"
 
-#include "window.h"
+#include "windowing/window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "null/support/native_input.h"
 
-#include "window.h"
+#include "windowing/window.h"
 
 #include <gtest/gtest.h>
 

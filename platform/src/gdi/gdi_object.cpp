@@ -1,13 +1,13 @@
 // Brushes and stock objects, and DeleteObject and GetObjectA, which hand each handle to the
 // file of its kind.
-#include "gdi_object.h"
+#include "gdi/gdi_object.h"
 
-#include "gdi_bitmap.h"
-#include "gdi_dc.h"
-#include "gdi_palette.h"
-#include "gdi_region.h"
+#include "gdi/gdi_bitmap.h"
+#include "gdi/gdi_dc.h"
+#include "gdi/gdi_palette.h"
+#include "gdi/gdi_region.h"
+#include "gdi/system_color.h"
 #include "handles.h"
-#include "system_color.h"
 
 #include <array>
 #include <memory>

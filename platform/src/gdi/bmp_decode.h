@@ -3,7 +3,7 @@
 // file actually holds. Every malformed input yields an empty result.
 #pragma once
 
-#include "dib_pixels.h"
+#include "gdi/dib_pixels.h"
 
 #include <platform/win32.h>
 

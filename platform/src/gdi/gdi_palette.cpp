@@ -1,6 +1,6 @@
 // Palettes: the handle table, the default and halftone palettes, CreatePalette and
 // GetPaletteEntries.
-#include "gdi_palette.h"
+#include "gdi/gdi_palette.h"
 
 #include "handles.h"
 

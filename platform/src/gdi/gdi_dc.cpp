@@ -1,8 +1,8 @@
 // Device contexts: the handle table, memory DCs, and window and screen DCs.
-#include "gdi_dc.h"
+#include "gdi/gdi_dc.h"
 
 #include "handles.h"
-#include "window.h"
+#include "windowing/window.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "native.h"
-#include "window_class.h"
+#include "windowing/window_class.h"
 
 #include <platform/win32.h>
 

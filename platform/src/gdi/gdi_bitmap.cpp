@@ -1,10 +1,10 @@
 // Bitmaps: the handle table, LoadImageA for BMP files and CreateDIBSection.
-#include "gdi_bitmap.h"
+#include "gdi/gdi_bitmap.h"
 
-#include "bmp_decode.h"
+#include "gdi/bmp_decode.h"
+#include "gdi/system_color.h"
 #include "handles.h"
-#include "regular_file.h"
-#include "system_color.h"
+#include "kernel/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

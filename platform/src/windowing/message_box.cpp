@@ -1,8 +1,8 @@
 // MessageBoxA on the native message box; where none can be shown the text goes to standard
 // error and the result is 0.
-#include "codepage.h"
+#include "kernel/codepage.h"
+#include "kernel/termination_signal.h"
 #include "native.h"
-#include "termination_signal.h"
 
 #include <platform/win32.h>
 

@@ -1,6 +1,6 @@
 // Painting: the update region, BeginPaint and EndPaint.
-#include "gdi_dc.h"
-#include "window.h"
+#include "gdi/gdi_dc.h"
+#include "windowing/window.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 // object owns, in the depth it was made with, rows padded to 4 bytes.
 #pragma once
 
-#include "dib_pixels.h"
+#include "gdi/dib_pixels.h"
 
 #include <platform/win32.h>
 

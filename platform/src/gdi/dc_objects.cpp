@@ -3,11 +3,11 @@
 // that read them (GetDIBColorTable, RealizePalette, BitBlt), and CreateHalftonePalette, which
 // checks the DC it is given. Bitmaps, palettes and DCs are plain stores of their own; the
 // calls that join two of them live here.
-#include "compositor.h"
-#include "gdi_bitmap.h"
-#include "gdi_dc.h"
-#include "gdi_palette.h"
+#include "gdi/gdi_bitmap.h"
+#include "gdi/gdi_dc.h"
+#include "gdi/gdi_palette.h"
 #include "handles.h"
+#include "wgl/compositor.h"
 
 #include <algorithm>
 #include <optional>

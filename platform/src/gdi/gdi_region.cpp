@@ -1,6 +1,6 @@
 // Regions: CreateRectRgn, ExtCreateRegion, CombineRgn, PtInRegion, EqualRgn, GetRgnBox,
 // GetRegionData and SetRect, over pixman_region32.
-#include "gdi_region.h"
+#include "gdi/gdi_region.h"
 
 #include "handles.h"
 

@@ -1,15 +1,15 @@
 // Windows: creation, destruction, visibility, geometry, text and properties.
-#include "window.h"
+#include "windowing/window.h"
 
-#include "codepage.h"
-#include "compositor.h"
-#include "cursor.h"
-#include "gdi_dc.h"
+#include "gdi/gdi_dc.h"
 #include "handles.h"
-#include "input.h"
-#include "message_queue.h"
-#include "termination_signal.h"
-#include "timer.h"
+#include "kernel/codepage.h"
+#include "kernel/termination_signal.h"
+#include "wgl/compositor.h"
+#include "windowing/cursor.h"
+#include "windowing/input.h"
+#include "windowing/message_queue.h"
+#include "windowing/timer.h"
 
 #include <algorithm>
 #include <cstring>

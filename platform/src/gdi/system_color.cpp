@@ -1,5 +1,5 @@
 // System colours: the table of the light theme, system_color and GetSysColor.
-#include "system_color.h"
+#include "gdi/system_color.h"
 
 #include <array>
 

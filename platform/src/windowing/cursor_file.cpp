@@ -1,6 +1,6 @@
-#include "cursor_file.h"
+#include "windowing/cursor_file.h"
 
-#include "bmp_decode.h"
+#include "gdi/bmp_decode.h"
 
 #include <algorithm>
 #include <cstdlib>

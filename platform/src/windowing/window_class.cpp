@@ -1,5 +1,5 @@
 // Window classes: registration, lookup by name or atom, and their description.
-#include "window_class.h"
+#include "windowing/window_class.h"
 
 #include <memory>
 #include <strings.h>

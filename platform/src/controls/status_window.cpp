@@ -1,9 +1,9 @@
 // The common-controls status window: a bar along the bottom of its parent, divided into parts
 // that each show a text, drawn on the bar's own surface.
-#include "codepage.h"
-#include "compositor.h"
-#include "system_color.h"
-#include "window.h"
+#include "gdi/system_color.h"
+#include "kernel/codepage.h"
+#include "wgl/compositor.h"
+#include "windowing/window.h"
 
 #include "native_text.h"
 

@@ -1,6 +1,6 @@
 // DefWindowProcA: the default handling of messages that a window procedure does not claim.
-#include "codepage.h"
-#include "window.h"
+#include "kernel/codepage.h"
+#include "windowing/window.h"
 
 using namespace orvex::platform;
 

@@ -1,8 +1,8 @@
 // Pixel formats, OpenGL rendering contexts and the buffer swap.
-#include "compositor.h"
-#include "gdi_dc.h"
+#include "gdi/gdi_dc.h"
 #include "handles.h"
-#include "window.h"
+#include "wgl/compositor.h"
+#include "windowing/window.h"
 
 #include <memory>
 

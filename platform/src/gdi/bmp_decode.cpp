@@ -1,4 +1,4 @@
-#include "bmp_decode.h"
+#include "gdi/bmp_decode.h"
 
 #include <algorithm>
 #include <climits>

@@ -2,8 +2,8 @@
 // the top-level window's buffers draws the visible ones over the GL frame.
 #pragma once
 
-#include "dib_pixels.h"
-#include "window.h"
+#include "gdi/dib_pixels.h"
+#include "windowing/window.h"
 
 namespace orvex::platform {
 

@@ -1,4 +1,4 @@
-#include "dib_pixels.h"
+#include "gdi/dib_pixels.h"
 
 #include <algorithm>
 #include <bit>

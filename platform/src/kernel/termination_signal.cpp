@@ -1,4 +1,4 @@
-#include "termination_signal.h"
+#include "kernel/termination_signal.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,8 +1,8 @@
-#include "cursor.h"
+#include "windowing/cursor.h"
 
-#include "cursor_file.h"
 #include "handles.h"
-#include "regular_file.h"
+#include "kernel/regular_file.h"
+#include "windowing/cursor_file.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // SetTimer and KillTimer, and the WM_TIMER messages of expired timers.
-#include "timer.h"
+#include "windowing/timer.h"
 
-#include "window.h"
+#include "windowing/window.h"
 
 #include <algorithm>
 #include <vector>

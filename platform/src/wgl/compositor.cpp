@@ -1,7 +1,7 @@
 // Child-window surfaces and their compositing over the GL back buffer at the buffer swap.
-#include "compositor.h"
+#include "wgl/compositor.h"
 
-#include "gdi_region.h"
+#include "gdi/gdi_region.h"
 
 #include <GL/gl.h>
 

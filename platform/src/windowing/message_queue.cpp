@@ -1,12 +1,12 @@
 // Message retrieval in Win32's order: posted messages; WM_QUIT once none is posted; input
 // messages; WM_PAINT for a window with a pending update; WM_TIMER for an expired timer.
-#include "message_queue.h"
+#include "windowing/message_queue.h"
 
-#include "cursor.h"
-#include "input.h"
-#include "termination_signal.h"
-#include "timer.h"
-#include "window.h"
+#include "kernel/termination_signal.h"
+#include "windowing/cursor.h"
+#include "windowing/input.h"
+#include "windowing/timer.h"
+#include "windowing/window.h"
 
 #include <deque>
 

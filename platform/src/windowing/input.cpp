@@ -1,10 +1,10 @@
 // Native keyboard and mouse events become Win32 input messages: virtual-key codes and the
 // lParam bits of key messages, MK_ flags, client coordinates, capture and hit testing.
-#include "input.h"
+#include "windowing/input.h"
 
-#include "cursor.h"
-#include "message_queue.h"
-#include "window.h"
+#include "windowing/cursor.h"
+#include "windowing/message_queue.h"
+#include "windowing/window.h"
 
 #include <array>
 #include <deque>
