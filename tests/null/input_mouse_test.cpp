@@ -386,6 +386,47 @@ TEST(MouseInput, FocusLossAndAButtonSeenUpEndTheDrag) {
   }
 }
 
+// The focus a window loses because the program itself shows another of its windows is no
+// deactivation from outside: the drag in the first window goes on. Lost to another program,
+// the same focus ends the drag.
+TEST(MouseInput, FocusTakenByTheProgramsOwnShownWindowEndsNoDrag) {
+  struct Case {
+    const char* name;
+    bool show_second_window;
+    std::vector<ExpectedMessage> expected; // what the dragging window receives
+  };
+  const Case cases[] = {
+      {"focus lost to another program",
+       false,
+       {{WM_CANCELMODE, Came::Sent, 0, 0},
+        {WM_CAPTURECHANGED, Came::Default, 0, 0},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(50, 60)}}},
+      {"focus taken by the program's second window, shown during the drag", true, {}},
+  };
+  for (const Case& c : cases) {
+    HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+    HWND second = CREATELOGGEDWINDOW(WS_POPUP | WS_CAPTION, 400, 0, 200, 100);
+    ASSERT_TRUE(wnd && second);
+    PUMPMESSAGES();
+    PUSHBUTTON(wnd, button::Left, true, 50, 60);
+    SetCapture(wnd);
+    PUMPMESSAGES();
+    CLEARLOG();
+    if (c.show_second_window) ShowWindow(second, SW_SHOW);
+    PUSHFOCUSLOST(wnd);
+    PUMPMESSAGES();
+    std::vector<LoggedMessage> received;
+    for (const LoggedMessage& m : WITHOUT(MESSAGELOG(), {WM_PAINT}))
+      if (m.window == wnd) received.push_back(m);
+    EXPECT_TRUE(SAMEMESSAGES(c.name, c.expected, received));
+    ReleaseCapture();
+    PUSHBUTTON(wnd, button::Left, false, 50, 60);
+    PUMPMESSAGES();
+    DestroyWindow(second);
+    DestroyWindow(wnd);
+  }
+}
+
 // A drag cut short by a focus loss whose release the native side never hears of: it keeps
 // reporting the left button held. The next press it reports (the window system's, which SDL
 // itself would drop) starts a drag as any press does, and the moves of that drag carry the

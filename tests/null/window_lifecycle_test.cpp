@@ -3,6 +3,8 @@
 #include "gl/support/message_log.h"
 #include "null/support/native_input.h"
 
+#include "gdi/gdi_dc.h"
+#include "wgl/compositor.h"
 #include "windowing/window.h"
 
 #include <platform/win32.h>
@@ -131,6 +133,95 @@ TEST(WindowLifecycle, DestroyGoesParentFirstThenChildrenFirst) {
   EXPECT_TRUE(native_window_closed(native));
   CLEARLOG();
   EXPECT_EQ(PUMPMESSAGES(), 0) << "messages left for destroyed windows";
+}
+
+// What a window keeps in other modules (timers, queued messages, the capture, DCs, a child's
+// surface) is still there while its procedure handles WM_DESTROY and WM_NCDESTROY, and all of
+// it is gone once DestroyWindow returns, for the parent and for the child alike.
+TEST(WindowLifecycle, PerWindowStateLastsThroughTheDestroyMessagesAndGoesWithTheWindow) {
+  HWND parent = CREATELOGGEDWINDOW(kTopLevel | WS_VISIBLE, 0, 0, 400, 300);
+  HWND child = CREATELOGGEDWINDOW(WS_CHILD | WS_VISIBLE, 10, 10, 200, 200, parent);
+  ASSERT_TRUE(parent && child);
+  platform::native::WindowId native = NATIVEID(parent);
+  PUMPMESSAGES();
+  ASSERT_TRUE(MoveWindow(child, 10, 10, 80, 40, FALSE));
+  const std::size_t dcs_before = platform::live_dcs();
+
+  struct Kept {
+    HWND window;
+    UINT posted; // the message posted to it, and no other window
+    UINT_PTR timer;
+    bool input_queued; // a key press waits in the input queue for it
+    bool holds_capture;
+    int surface_width, surface_height; // 0 x 0: no surface (a top-level window has none)
+  };
+  const Kept kept[] = {
+      {parent, WM_USER + 1, 1, true, false, 0, 0},
+      {child, WM_USER + 2, 2, false, true, 80, 40},
+  };
+  for (const Kept& k : kept) {
+    ASSERT_TRUE(PostMessageA(k.window, k.posted, 0, 0));
+    ASSERT_EQ(SetTimer(k.window, k.timer, 10, nullptr), k.timer);
+  }
+  SetCapture(child);
+  PUSHKEY(parent, key::A, true);
+  ADVANCECLOCK(20); // the timers are due
+  MSG m;
+  // Takes the native key event into the input queue and removes nothing.
+  ASSERT_FALSE(PeekMessageA(&m, 0, WM_USER + 100, WM_USER + 100, PM_NOREMOVE));
+
+  struct Seen {
+    HWND window;
+    UINT message;
+    bool posted, timer, input, capture;
+    int surface_width, surface_height;
+    HDC dc;
+  };
+  std::vector<Seen> seen;
+  SETREPLY([&](HWND wnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+    if (message != WM_DESTROY && message != WM_NCDESTROY) return std::nullopt;
+    for (const Kept& k : kept) {
+      if (k.window != wnd) continue;
+      Seen s{wnd, message, false, false, false, GetCapture() == wnd, 0, 0, GetDC(wnd)};
+      MSG peeked;
+      s.posted = PeekMessageA(&peeked, wnd, k.posted, k.posted, PM_NOREMOVE);
+      s.timer = PeekMessageA(&peeked, wnd, WM_TIMER, WM_TIMER, PM_NOREMOVE) && peeked.hwnd == wnd &&
+                peeked.wParam == k.timer;
+      s.input =
+          PeekMessageA(&peeked, wnd, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) && peeked.hwnd == wnd;
+      platform::PixelView view{};
+      if (platform::child_surface_view(wnd, &view)) {
+        s.surface_width = view.width;
+        s.surface_height = view.height;
+      }
+      seen.push_back(s);
+    }
+    return std::nullopt;
+  });
+  EXPECT_TRUE(DestroyWindow(parent));
+  SETREPLY(nullptr);
+
+  ASSERT_EQ(seen.size(), 4u) << "WM_DESTROY and WM_NCDESTROY of both windows";
+  for (const Seen& s : seen) {
+    const Kept& k = s.window == parent ? kept[0] : kept[1];
+    std::string at =
+        MESSAGENAME(s.message) + (s.window == parent ? " of the parent" : " of the child");
+    EXPECT_TRUE(s.posted) << at << ": its posted message";
+    EXPECT_TRUE(s.timer) << at << ": its due timer";
+    EXPECT_EQ(s.input, k.input_queued) << at << ": its queued key press";
+    EXPECT_EQ(s.capture, k.holds_capture) << at << ": the capture";
+    EXPECT_EQ(s.surface_width, k.surface_width) << at << ": its surface's width";
+    EXPECT_EQ(s.surface_height, k.surface_height) << at << ": its surface's height";
+    EXPECT_NE(s.dc, nullptr) << at << ": GetDC";
+  }
+
+  EXPECT_EQ(platform::live_dcs(), dcs_before) << "DCs handed out during destruction are released";
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_FALSE(platform::null_native::mouse_captured());
+  EXPECT_TRUE(native_window_closed(native));
+  ADVANCECLOCK(20);
+  CLEARLOG();
+  EXPECT_EQ(PUMPMESSAGES(), 0) << "timers, posted and input messages left for destroyed windows";
 }
 
 TEST(WindowLifecycle, NativeCloseRequestPostsTheCloseCommand) {

@@ -2,7 +2,8 @@
 #include "gdi/gdi_dc.h"
 
 #include "handles.h"
-#include "windowing/window.h"
+#include "windowing/window_hooks.h"
+#include "windowing/window_lookup.h"
 
 #include <memory>
 #include <vector>
@@ -53,6 +54,11 @@ void release_window_dcs(HWND wnd) {
   });
   for (HDC handle : doomed) dcs().remove(handle);
 }
+
+namespace {
+[[maybe_unused]] const bool registered =
+    on_window_teardown(WindowTeardown::DeviceContexts, &release_window_dcs);
+} // namespace
 
 } // namespace orvex::platform
 

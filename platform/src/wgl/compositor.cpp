@@ -2,6 +2,7 @@
 #include "wgl/compositor.h"
 
 #include "gdi/gdi_region.h"
+#include "windowing/window_hooks.h"
 
 #include <GL/gl.h>
 
@@ -308,6 +309,19 @@ void ChildSurfaceRelease::operator()(ChildSurface* s) const {
 void release_child_surface(Window& w) {
   w.surface.reset();
 }
+
+namespace {
+bool register_window_hooks() {
+  on_window_sized([](HWND wnd) {
+    if (Window* w = lookup_window(wnd)) resize_child_surface(*w);
+  });
+  on_window_teardown(WindowTeardown::ChildSurface, [](HWND wnd) {
+    if (Window* w = lookup_window(wnd)) release_child_surface(*w);
+  });
+  return true;
+}
+[[maybe_unused]] const bool registered = register_window_hooks();
+} // namespace
 
 bool child_surface_view(HWND wnd, PixelView* view) {
   ChildSurface* s = surface_of(wnd);

@@ -5,6 +5,7 @@
 #include "windowing/cursor.h"
 #include "windowing/message_queue.h"
 #include "windowing/window.h"
+#include "windowing/window_hooks.h"
 
 #include <array>
 #include <deque>
@@ -400,6 +401,15 @@ void forget_window_input(HWND wnd) {
     native::capture_mouse(false);
   }
 }
+
+namespace {
+bool register_window_hooks() {
+  on_window_teardown(WindowTeardown::Input, &forget_window_input);
+  on_native_window_shown(&note_focus_taken_by_show);
+  return true;
+}
+[[maybe_unused]] const bool registered = register_window_hooks();
+} // namespace
 
 } // namespace orvex::platform
 

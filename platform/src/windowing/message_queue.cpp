@@ -7,6 +7,7 @@
 #include "windowing/input.h"
 #include "windowing/timer.h"
 #include "windowing/window.h"
+#include "windowing/window_hooks.h"
 
 #include <deque>
 
@@ -161,6 +162,11 @@ void forget_window_messages(HWND wnd) {
   std::erase_if(posted, [wnd](const MSG& m) { return m.hwnd == wnd; });
   std::erase_if(input, [wnd](const QueuedInput& q) { return q.msg.hwnd == wnd; });
 }
+
+namespace {
+[[maybe_unused]] const bool registered =
+    on_window_teardown(WindowTeardown::QueuedMessages, &forget_window_messages);
+} // namespace
 
 } // namespace orvex::platform
 

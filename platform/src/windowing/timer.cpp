@@ -1,7 +1,8 @@
 // SetTimer and KillTimer, and the WM_TIMER messages of expired timers.
 #include "windowing/timer.h"
 
-#include "windowing/window.h"
+#include "windowing/window_hooks.h"
+#include "windowing/window_lookup.h"
 
 #include <algorithm>
 #include <vector>
@@ -54,6 +55,11 @@ int ms_until_next_timer() {
 void kill_window_timers(HWND wnd) {
   std::erase_if(timers, [wnd](const Timer& t) { return t.window == wnd; });
 }
+
+namespace {
+[[maybe_unused]] const bool registered =
+    on_window_teardown(WindowTeardown::Timers, &kill_window_timers);
+} // namespace
 
 } // namespace orvex::platform
 

@@ -1,17 +1,14 @@
 // Windows: creation, destruction, visibility, geometry, text and properties.
 #include "windowing/window.h"
 
-#include "gdi/gdi_dc.h"
 #include "handles.h"
 #include "kernel/codepage.h"
 #include "kernel/termination_signal.h"
-#include "wgl/compositor.h"
 #include "windowing/cursor.h"
-#include "windowing/input.h"
-#include "windowing/message_queue.h"
-#include "windowing/timer.h"
+#include "windowing/window_hooks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <strings.h>
 
@@ -28,6 +25,17 @@ WindowTable& windows() {
 
 std::vector<HWND> top_levels;
 int windows_to_paint = 0;
+
+// What the modules that keep something per window registered (window_hooks.h): set while the
+// program starts, before any window exists, and never reset. Constant-initialised, so that a
+// registration made from another file's initializer cannot be overwritten by this file's.
+constinit std::array<WindowHook, kWindowTeardownSteps> teardown_steps{};
+constinit WindowHook sized_hook = nullptr;
+constinit NativeWindowHook shown_hook = nullptr;
+
+void window_sized(HWND wnd) {
+  if (sized_hook) sized_hook(wnd);
+}
 
 constexpr int kDefaultWidth = 640;
 constexpr int kDefaultHeight = 480;
@@ -99,11 +107,8 @@ void free_window(HWND wnd) {
   if (!w) return;
   std::vector<HWND> children = w->children;
   for (HWND child : children) free_window(child);
-  kill_window_timers(wnd);
-  forget_window_messages(wnd);
-  forget_window_input(wnd);
-  release_window_dcs(wnd);
-  release_child_surface(*w);
+  for (WindowHook forget : teardown_steps)
+    if (forget) forget(wnd);
   if (w->region) DeleteObject(w->region);
   clear_update(*w);
   if (w->native) native::destroy_window(w->native);
@@ -118,6 +123,21 @@ bool matches_property(const std::string& stored, LPCSTR name) {
 }
 
 } // namespace
+
+bool on_window_teardown(WindowTeardown step, WindowHook forget) {
+  teardown_steps[static_cast<std::size_t>(step)] = forget;
+  return true;
+}
+
+bool on_window_sized(WindowHook sized) {
+  sized_hook = sized;
+  return true;
+}
+
+bool on_native_window_shown(NativeWindowHook shown) {
+  shown_hook = shown;
+  return true;
+}
 
 Window* lookup_window(HWND wnd) {
   return windows().get(wnd);
@@ -324,7 +344,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   else
     top_levels.push_back(wnd);
   lookup_window(wnd)->handle = wnd;
-  resize_child_surface(*lookup_window(wnd));
+  window_sized(wnd);
 
   CREATESTRUCTA cs{param,     instance, menu, child ? parent : 0,       height,
                    width,     y,        x,    static_cast<LONG>(style), windowName,
@@ -384,7 +404,7 @@ BOOL ShowWindow(HWND wnd, int cmdShow) {
     w->style |= WS_VISIBLE;
   else
     w->style &= ~WS_VISIBLE;
-  if (w->native && show) note_focus_taken_by_show(w->native);
+  if (w->native && show && shown_hook) shown_hook(w->native);
   if (w->native) native::show_window(w->native, show);
   if (w->native) w->first_exposure_pending = show;
   if (show) invalidate_tree(wnd);
@@ -453,7 +473,7 @@ BOOL MoveWindow(HWND wnd, int x, int y, int width, int height, BOOL repaint) {
     clear_update(*w);
     if (!repaint) set_update(*w, RECT{0, 0, width, height});
   }
-  resize_child_surface(*w);
+  window_sized(wnd);
   if (repaint) invalidate_tree(wnd);
   return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include "native.h"
 #include "windowing/window_class.h"
+#include "windowing/window_lookup.h"
 
 #include <platform/win32.h>
 
@@ -48,12 +49,8 @@ struct Window {
 
 // The window behind a live handle, else null.
 Window* lookup_window(HWND wnd);
-bool window_exists(HWND wnd);
 // The top-level window shown in the native window, else 0.
 HWND window_from_native(native::WindowId id);
-HWND top_level_of(HWND wnd);
-// True when the window and all its ancestors are visible.
-bool window_visible(HWND wnd);
 // Screen position of the window's client origin.
 POINT client_origin(HWND wnd);
 // Client size of the window.
@@ -63,8 +60,6 @@ void client_size(HWND wnd, int* width, int* height);
 HWND window_at(HWND top, POINT client, POINT* local);
 // Windows whose update region is not empty, for WM_PAINT on demand.
 HWND next_window_to_paint(HWND filter);
-// Whether the window is the filter window or one of its descendants (0 matches all).
-bool window_matches(HWND wnd, HWND filter);
 // Top-level windows, in creation order.
 std::vector<HWND> top_level_windows();
 void mark_updated(HWND wnd, const RECT* rect);
