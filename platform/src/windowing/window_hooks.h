@@ -23,6 +23,8 @@ enum class WindowTeardown {
   ChildSurface,   // a child window's pixels (and their GL texture) are freed
 };
 inline constexpr int kWindowTeardownSteps = 5;
+static_assert(static_cast<int>(WindowTeardown::ChildSurface) + 1 == kWindowTeardownSteps,
+              "every teardown step has its slot");
 
 using WindowHook = void (*)(HWND wnd);
 using NativeWindowHook = void (*)(native::WindowId window);
