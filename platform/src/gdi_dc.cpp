@@ -2,6 +2,7 @@
 #include "gdi_dc.h"
 
 #include "handles.h"
+#include "module_state.h"
 #include "window.h"
 
 #include <memory>
@@ -14,8 +15,7 @@ namespace {
 using DcTable = HandleTable<DeviceContext, HDC>;
 
 DcTable& dcs() {
-  static DcTable table;
-  return table;
+  return module_state<DcTable>();
 }
 
 HDC add_dc(DcKind kind, HWND wnd, bool painting) {
