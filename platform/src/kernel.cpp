@@ -5,6 +5,7 @@
 #include <platform/win32.h>
 
 namespace {
+
 struct KernelState {
   DWORD last_error = 0;
 };
@@ -12,6 +13,7 @@ struct KernelState {
 KernelState& state() {
   return orvex::platform::module_state<KernelState>();
 }
+
 // The program's own module; the layer knows no other.
 constexpr HMODULE kProgramInstance{1};
 } // namespace
