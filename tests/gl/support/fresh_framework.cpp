@@ -23,9 +23,8 @@ namespace {
 // One restoring call per variable, holding the value the variable had when it was made.
 class StartValues {
 public:
-  template <class T> StartValues& keep(T& variable) {
+  template <class T> void keep(T& variable) {
     restore_.push_back([&variable, start = variable] { variable = start; });
-    return *this;
   }
   void restore() const {
     for (const auto& r : restore_) r();
@@ -35,86 +34,92 @@ private:
   std::vector<std::function<void()>> restore_;
 };
 
+// One statement per variable: a single long expression costs the compiler far more.
+StartValues taken_start_values() {
+  StartValues values;
+  // geometry
+  values.keep(FNORMAL);
+  values.keep(GLVERT3FENABLEEDIT);
+  values.keep(GLVERT3FREMOVE);
+  // render
+  values.keep(AMBIENTLIGHT);
+  values.keep(DIFFUSELIGHT);
+  values.keep(SPECULARLIGHT);
+  values.keep(LIGHTPOSITION);
+  values.keep(OFFX);
+  values.keep(OFFY);
+  // texture
+  values.keep(TEXTUREID2);
+  values.keep(GL_MIN_FILTER);
+  values.keep(GL_MAG_FILTER);
+  // window: camera
+  values.keep(XROT);
+  values.keep(YROT);
+  values.keep(XROT2);
+  values.keep(YROT2);
+  values.keep(DEPTH);
+  values.keep(DEPTH2);
+  values.keep(XCOORD);
+  values.keep(YCOORD);
+  values.keep(ZCOORD);
+  values.keep(MPOS);
+  values.keep(MSPEED);
+  values.keep(MOUSEFREE);
+  values.keep(MY);
+  // window: frame-rate title
+  values.keep(FPSCOUNT);
+  values.keep(FORCEFPS);
+  values.keep(ADDFORCEFPS);
+  values.keep(VIEWFPS);
+  // window: hover buttons, input, pump
+  values.keep(BMPTYPE);
+  values.keep(SETKEY);
+  values.keep(LEFTMOUSEDOWN);
+  values.keep(RIGHTMOUSEDOWN);
+  values.keep(LEFTMOUSEDOWN2);
+  values.keep(RIGHTMOUSEDOWN2);
+  values.keep(SETMX);
+  values.keep(SETMY);
+  values.keep(SETOMX);
+  values.keep(SETOMY);
+  values.keep(MSG_);
+  // window: status bar
+  values.keep(SHOWSTATUSBAR);
+  values.keep(HSTATUS);
+  values.keep(AWND);
+  values.keep(FILENAME);
+  values.keep(STATUSITEM);
+  values.keep(EDGES);
+  values.keep(MAXSTATUSITEM);
+  // window: the main window and its settings
+  values.keep(HWINDOW);
+  values.keep(DCWINDOW);
+  values.keep(RCWINDOW);
+  values.keep(WIDTH);
+  values.keep(HEIGHT);
+  values.keep(BITS);
+  values.keep(FULLSCREEN);
+  values.keep(ACTIVE);
+  values.keep(SETTITLENAME);
+  values.keep(SETTYPECURSOR);
+  values.keep(SETTYPEICON);
+  values.keep(CURSORFILE);
+  values.keep(ICONFILE);
+  values.keep(PIXEL_FORMAT_FLAGS);
+  values.keep(WINDOWCLASSEX);
+  values.keep(SHOWMENUBAR);
+  values.keep(CREATEMENUBAR);
+  values.keep(CREATEMOUSEMENU);
+  values.keep(GETINPUTCOMMAND);
+  values.keep(START);
+  values.keep(FOGONOFF);
+  values.keep(OBJNULL);
+  return values;
+}
+
 // Taken on the first call, before any test has run.
 const StartValues& start_values() {
-  static const StartValues kept = StartValues()
-                                      // geometry
-                                      .keep(FNORMAL)
-                                      .keep(GLVERT3FENABLEEDIT)
-                                      .keep(GLVERT3FREMOVE)
-                                      // render
-                                      .keep(AMBIENTLIGHT)
-                                      .keep(DIFFUSELIGHT)
-                                      .keep(SPECULARLIGHT)
-                                      .keep(LIGHTPOSITION)
-                                      .keep(OFFX)
-                                      .keep(OFFY)
-                                      // texture
-                                      .keep(TEXTUREID2)
-                                      .keep(GL_MIN_FILTER)
-                                      .keep(GL_MAG_FILTER)
-                                      // window: camera
-                                      .keep(XROT)
-                                      .keep(YROT)
-                                      .keep(XROT2)
-                                      .keep(YROT2)
-                                      .keep(DEPTH)
-                                      .keep(DEPTH2)
-                                      .keep(XCOORD)
-                                      .keep(YCOORD)
-                                      .keep(ZCOORD)
-                                      .keep(MPOS)
-                                      .keep(MSPEED)
-                                      .keep(MOUSEFREE)
-                                      .keep(MY)
-                                      // window: frame-rate title
-                                      .keep(FPSCOUNT)
-                                      .keep(FORCEFPS)
-                                      .keep(ADDFORCEFPS)
-                                      .keep(VIEWFPS)
-                                      // window: hover buttons, input, pump
-                                      .keep(BMPTYPE)
-                                      .keep(SETKEY)
-                                      .keep(LEFTMOUSEDOWN)
-                                      .keep(RIGHTMOUSEDOWN)
-                                      .keep(LEFTMOUSEDOWN2)
-                                      .keep(RIGHTMOUSEDOWN2)
-                                      .keep(SETMX)
-                                      .keep(SETMY)
-                                      .keep(SETOMX)
-                                      .keep(SETOMY)
-                                      .keep(MSG_)
-                                      // window: status bar
-                                      .keep(SHOWSTATUSBAR)
-                                      .keep(HSTATUS)
-                                      .keep(AWND)
-                                      .keep(FILENAME)
-                                      .keep(STATUSITEM)
-                                      .keep(EDGES)
-                                      .keep(MAXSTATUSITEM)
-                                      // window: the main window and its settings
-                                      .keep(HWINDOW)
-                                      .keep(DCWINDOW)
-                                      .keep(RCWINDOW)
-                                      .keep(WIDTH)
-                                      .keep(HEIGHT)
-                                      .keep(BITS)
-                                      .keep(FULLSCREEN)
-                                      .keep(ACTIVE)
-                                      .keep(SETTITLENAME)
-                                      .keep(SETTYPECURSOR)
-                                      .keep(SETTYPEICON)
-                                      .keep(CURSORFILE)
-                                      .keep(ICONFILE)
-                                      .keep(PIXEL_FORMAT_FLAGS)
-                                      .keep(WINDOWCLASSEX)
-                                      .keep(SHOWMENUBAR)
-                                      .keep(CREATEMENUBAR)
-                                      .keep(CREATEMOUSEMENU)
-                                      .keep(GETINPUTCOMMAND)
-                                      .keep(START)
-                                      .keep(FOGONOFF)
-                                      .keep(OBJNULL);
+  static const StartValues kept = taken_start_values();
   return kept;
 }
 
