@@ -252,7 +252,7 @@ struct Run {
       e.scancode = kKeys[k % 16];
       e.repeat = (k & 0x10) != 0;
       e.modifiers = static_cast<std::uint16_t>((k >> 5) & 7);
-      e.character = (k & 0x80) ? 'a' : 0;
+      e.symbol = (k & 0x80) ? 'a' : 0;
       push(e);
       break;
     }

@@ -63,7 +63,8 @@ native::WindowId current_gl_window();
 void* current_gl_context();
 std::size_t live_gl_contexts();
 
-// Message boxes answer with this id (-1: no box could be shown); each is recorded.
+// Message boxes answer with this id (native::kMessageBoxClosed: closed without a button,
+// native::kNoMessageBox: none could be shown); each is recorded.
 void answer_message_boxes_with(int id);
 const std::vector<MessageBoxShown>& message_boxes();
 

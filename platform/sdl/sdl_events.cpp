@@ -28,27 +28,10 @@ std::uint32_t buttons_of(Uint32 state) {
   return b;
 }
 
-// The character a key types: the layout's key symbol, shifted the US way for the rest.
-int character_of(const SDL_Keysym& key) {
-  SDL_Keycode sym = key.sym;
-  bool shift = (key.mod & KMOD_SHIFT) != 0;
-  bool caps = (key.mod & KMOD_CAPS) != 0;
-  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return '\r';
-  if (sym == SDLK_ESCAPE) return 0x1B;
-  if (sym == SDLK_BACKSPACE) return 0x08;
-  if (sym == SDLK_TAB) return '\t';
-  if (key.mod & KMOD_CTRL) {
-    if (sym >= 'a' && sym <= 'z') return static_cast<int>(sym - 'a' + 1);
-    return 0;
-  }
-  if (sym >= 'a' && sym <= 'z') return (shift != caps) ? static_cast<int>(sym - 'a' + 'A') : sym;
-  if (sym < 0x20 || sym > 0x7E) return 0;
-  if (!shift) return sym;
-  static const char plain[] = "1234567890-=[]\\;',./`";
-  static const char shifted[] = "!@#$%^&*()_+{}|:\"<>?~";
-  for (int i = 0; plain[i]; ++i)
-    if (plain[i] == sym) return shifted[i];
-  return sym;
+// The character the key types in the layout without modifiers: its key code where that is a
+// character, else 0 (keys that SDL names by their scan code).
+int symbol_of(const SDL_Keysym& key) {
+  return (key.sym & SDLK_SCANCODE_MASK) ? 0 : static_cast<int>(key.sym);
 }
 
 void client_point(SDL_Window* window, int screen_x, int screen_y, int* x, int* y) {
@@ -67,8 +50,8 @@ bool relative_look_client_point(const SDL_MouseMotionEvent& motion, int* x, int*
   return true;
 }
 
-// NOTE: moving the pointer reports a motion to where it went, as the X server does; where the
-// pointer cannot move, the layer reports it itself.
+// NOTE: where the pointer cannot move, a move the program asked for reaches no event of the
+// windowing system; it is reported as a warp, at the position the layer keeps.
 void report_relative_look_warp(void (*sink)(const Event&)) {
   int screen_x, screen_y;
   if (!relative_look_take_warp(&screen_x, &screen_y)) return;
@@ -76,7 +59,7 @@ void report_relative_look_warp(void (*sink)(const Event&)) {
   if (!window) window = SDL_GetKeyboardFocus();
   if (!window) return;
   Event out{};
-  out.type = Event::Type::MouseMove;
+  out.type = Event::Type::Warped;
   out.window = SDL_GetWindowID(window);
   client_point(window, screen_x, screen_y, &out.x, &out.y);
   out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
@@ -101,7 +84,7 @@ void pump_events(void (*sink)(const Event&)) {
       out.type = e.type == SDL_KEYDOWN ? Event::Type::KeyDown : Event::Type::KeyUp;
       out.window = e.key.windowID;
       out.scancode = e.key.keysym.scancode;
-      out.character = character_of(e.key.keysym);
+      out.symbol = symbol_of(e.key.keysym);
       out.repeat = e.key.repeat != 0;
       out.modifiers = modifiers_of(e.key.keysym.mod);
       break;

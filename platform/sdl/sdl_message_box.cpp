@@ -24,7 +24,8 @@ bool named(const char* variable) {
   return value && *value;
 }
 
-// The X11 box; the chosen id (-1: closed without a button), or nullopt when it was not shown.
+// The X11 box; the chosen id (kMessageBoxClosed: closed without a button), or nullopt when it
+// was not shown.
 std::optional<int> show_x11_box(const std::string& caption_utf8, const std::string& text_utf8,
                                 const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon,
                                 std::string* why) {
@@ -75,7 +76,8 @@ std::optional<int> show_x11_box(const std::string& caption_utf8, const std::stri
     if (probe_x11_display().opening == X11Opening::NotListening) end_with_display_lost();
     return std::nullopt;
   }
-  return chosen;
+  // SDL answers -1 for a box closed without a button.
+  return chosen < 0 ? kMessageBoxClosed : chosen;
 }
 
 } // namespace
@@ -97,13 +99,7 @@ int show_message_box(const std::string& caption_utf8, const std::string& text_ut
   if (!chosen) {
     // NOTE: the caller reports the box's text; why no box appeared goes beside it.
     std::fprintf(stderr, "(no message box: %s)\n", why.c_str());
-    return -1;
-  }
-  if (*chosen < 0) {
-    // Closed without a button: the answer of the Escape key.
-    for (const MessageBoxButton& b : buttons)
-      if (b.escape_key) return b.id;
-    return 0;
+    return kNoMessageBox;
   }
   return *chosen;
 }

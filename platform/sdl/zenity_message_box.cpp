@@ -141,7 +141,9 @@ std::optional<int> show_zenity_box(const std::string& caption_utf8, const std::s
   }
   switch (WEXITSTATUS(status)) {
   case kZenityOk: return ok->id;
-  case kZenityCancel: return question ? cancel->id : -1;
+  // NOTE: zenity ends a question the same way for its Cancel button and for a box closed; a
+  // box of one button has no Cancel button, so that code says it was closed.
+  case kZenityCancel: return question ? cancel->id : kMessageBoxClosed;
   default:
     // 127: no zenity to run; anything else is zenity's own failure, never an answer.
     *why = "zenity failed with exit code " + std::to_string(WEXITSTATUS(status));

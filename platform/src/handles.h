@@ -2,9 +2,9 @@
 // its slot (12 bits) and the slot index (16 bits); 0 is never a valid handle. A stale handle,
 // or one of another kind, looks up as null, so every call can fail the way Win32 fails.
 //
-// Each module keeps its table behind an accessor function (`windows()`, `bitmaps()`), a static
-// made on first use; other modules reach its objects through `lookup_<kind>(handle)`, a pointer
-// that is null for a handle that is not live.
+// Each module keeps its table in its state (module_state.h), behind an accessor function
+// (`windows()`, `bitmaps()`); other modules reach its objects through `lookup_<kind>(handle)`, a
+// pointer that is null for a handle that is not live.
 #pragma once
 
 #include <platform/win32.h>

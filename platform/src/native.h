@@ -82,8 +82,11 @@ void set_cursor(void* cursor);
 void destroy_cursor(void* cursor);
 void set_window_icon(WindowId window, const std::uint32_t* argb, int width, int height);
 
-// Message boxes: buttons in display order; returns the chosen id, or -1 when no box could be
-// shown.
+// Message boxes: buttons in display order; returns the chosen id, kMessageBoxClosed when the box
+// was closed without a button, or kNoMessageBox when no box could be shown. Button ids are
+// positive.
+constexpr int kNoMessageBox = -1;
+constexpr int kMessageBoxClosed = -2;
 struct MessageBoxButton {
   int id;
   std::string label;
@@ -115,6 +118,9 @@ struct Event {
     FocusLost,
     Exposed,
     Quit,
+    // The program moved the pointer to (x, y) where the windowing system reports no motion for
+    // such a move.
+    Warped,
   };
   Type type;
   WindowId window = 0;
@@ -122,7 +128,7 @@ struct Event {
   int button = 0;      // 1 left, 2 middle, 3 right
   int wheel = 0;       // wheel steps, positive away from the user
   int scancode = 0;    // USB HID usage id of the key
-  int character = 0;   // the character the key types with the current modifiers, or 0
+  int symbol = 0;      // the character the key types in the layout without modifiers, or 0
   bool repeat = false; // key auto-repeat
   std::uint16_t modifiers = 0;
   std::uint32_t buttons = 0; // mouse buttons held: bit 0 left, 1 middle, 2 right

@@ -60,9 +60,11 @@ LRESULT CALLBACK PAINTEDPROC(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return 0;
 }
 
+// The classes are registered again after a test has given the layer its starting state.
 void register_classes() {
-  static bool registered = false;
-  if (registered) return;
+  WNDCLASSEXA known{};
+  known.cbSize = sizeof known;
+  if (GetClassInfoExA(GetModuleHandleA(nullptr), "CompositedTop", &known)) return;
   WNDCLASSA top{};
   top.lpfnWndProc = DefWindowProcA;
   top.hInstance = GetModuleHandleA(nullptr);
@@ -72,7 +74,7 @@ void register_classes() {
   painted.lpszClassName = "PaintedChild";
   WNDCLASSA blank = top; // DefWindowProcA validates without drawing
   blank.lpszClassName = "BlankChild";
-  registered = RegisterClassA(&top) && RegisterClassA(&painted) && RegisterClassA(&blank);
+  bool registered = RegisterClassA(&top) && RegisterClassA(&painted) && RegisterClassA(&blank);
   ASSERT_TRUE(registered) << "RegisterClassA failed, error " << GetLastError();
 }
 

@@ -70,9 +70,11 @@ void write_disc(const std::filesystem::path& path, std::uint32_t rgb) {
       .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
 }
 
+// The classes are registered again after a test has given the layer its starting state.
 void register_classes() {
-  static bool registered = false;
-  if (registered) return;
+  WNDCLASSEXA known{};
+  known.cbSize = sizeof known;
+  if (GetClassInfoExA(GetModuleHandleA(nullptr), "HoverParent", &known)) return;
   WNDCLASSA parent_class{};
   parent_class.lpfnWndProc = PARENTPROC;
   parent_class.hInstance = GetModuleHandleA(nullptr);
@@ -82,7 +84,7 @@ void register_classes() {
   button_class.hInstance = GetModuleHandleA(nullptr);
   button_class.hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   button_class.lpszClassName = SZHOVERCLASS;
-  registered = RegisterClassA(&parent_class) && RegisterClassA(&button_class);
+  bool registered = RegisterClassA(&parent_class) && RegisterClassA(&button_class);
   ASSERT_TRUE(registered) << "RegisterClassA failed, error " << GetLastError();
 }
 

@@ -22,13 +22,15 @@ constexpr int kParentHeight = 480;
 constexpr UINT kBarId = 42;
 
 HWND make_parent() {
-  static bool registered = false;
-  if (!registered) {
+  // The class is registered again after a test has given the layer its starting state.
+  WNDCLASSEXA known{};
+  known.cbSize = sizeof known;
+  if (!GetClassInfoExA(GetModuleHandleA(nullptr), "StatusParent", &known)) {
     WNDCLASSA wc{};
     wc.lpfnWndProc = DefWindowProcA;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.lpszClassName = "StatusParent";
-    registered = RegisterClassA(&wc) != 0;
+    RegisterClassA(&wc);
   }
   HWND parent =
       CreateWindowExA(0, "StatusParent", "parent", WS_POPUP | WS_VISIBLE, 0, 0, kParentWidth,

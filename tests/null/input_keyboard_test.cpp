@@ -129,5 +129,66 @@ TEST(KeyboardInput, NativeKeyEventsBecomeKeyMessages) {
   }
 }
 
+TEST(KeyboardInput, TheCharacterFollowsTheLayoutsSymbolAndTheModifiersOfThePress) {
+  // Usage ids of keys whose symbol differs between layouts.
+  constexpr int kQ = 0x14, kY = 0x1C, kZ = 0x1D, k2 = 0x1F, kSlash = 0x38, kSemicolon = 0x33,
+                kKeypadEnter = 0x58, kKeypad1 = 0x59, kF1 = 0x3A;
+  struct Case {
+    const char* what;
+    int key;
+    int symbol; // as the native side reports it for the layout
+    std::uint16_t modifiers;
+    UINT message; // WM_CHAR, WM_SYSCHAR, or 0 for no character
+    WPARAM character;
+  };
+  const Case cases[] = {
+      {"q", kQ, 'q', 0, WM_CHAR, 'q'},
+      {"shift q", kQ, 'q', mods::Shift, WM_CHAR, 'Q'},
+      {"caps lock q", kQ, 'q', mods::CapsLock, WM_CHAR, 'Q'},
+      {"shift and caps lock q", kQ, 'q', mods::Shift | mods::CapsLock, WM_CHAR, 'q'},
+      {"control q", kQ, 'q', mods::Control, WM_CHAR, 0x11},
+      {"control shift q", kQ, 'q', mods::Control | mods::Shift, WM_CHAR, 0x11},
+      {"alt q", kQ, 'q', mods::Alt, WM_SYSCHAR, 'q'},
+      {"the layout's a on the q key (AZERTY)", kQ, 'a', 0, WM_CHAR, 'a'},
+      {"the layout's z on the y key (QWERTZ), shifted", kY, 'z', mods::Shift, WM_CHAR, 'Z'},
+      {"the layout's y on the z key (QWERTZ)", kZ, 'y', 0, WM_CHAR, 'y'},
+      {"2", k2, '2', 0, WM_CHAR, '2'},
+      {"shift 2", k2, '2', mods::Shift, WM_CHAR, '@'},
+      {"caps lock 2", k2, '2', mods::CapsLock, WM_CHAR, '2'},
+      {"control 2", k2, '2', mods::Control, 0, 0},
+      {"shift /", kSlash, '/', mods::Shift, WM_CHAR, '?'},
+      {"shift ;", kSemicolon, ';', mods::Shift, WM_CHAR, ':'},
+      {"a layout's symbol outside ASCII", kSemicolon, 0xF6, 0, 0, 0},
+      {"return", 0x28, '\r', 0, WM_CHAR, '\r'},
+      {"control return", 0x28, '\r', mods::Control, WM_CHAR, '\r'},
+      {"keypad enter, which has no symbol", kKeypadEnter, 0, 0, WM_CHAR, '\r'},
+      {"escape", key::Escape, 0x1B, 0, WM_CHAR, 0x1B},
+      {"backspace", 0x2A, 0x08, 0, WM_CHAR, 0x08},
+      {"tab", 0x2B, '\t', mods::Shift, WM_CHAR, '\t'},
+      {"space", 0x2C, ' ', mods::Shift, WM_CHAR, ' '},
+      {"keypad 1, which has no symbol", kKeypad1, 0, 0, 0, 0},
+      {"f1", kF1, 0, 0, 0, 0},
+  };
+  HWND wnd = CREATELOGGEDWINDOW(kTopLevel, 0, 0, 320, 240);
+  ASSERT_TRUE(wnd);
+  for (const Case& c : cases) {
+    PUMPMESSAGES();
+    CLEARLOG();
+    PUSHKEYSYMBOL(wnd, c.key, c.symbol, true, c.modifiers);
+    PUSHKEYSYMBOL(wnd, c.key, c.symbol, false, c.modifiers);
+    PUMPMESSAGES();
+    UINT message = 0;
+    WPARAM character = 0;
+    for (const LoggedMessage& m : MESSAGELOG())
+      if (m.message == WM_CHAR || m.message == WM_SYSCHAR) {
+        EXPECT_EQ(message, 0u) << c.what << ": more than one character";
+        message = m.message;
+        character = m.wParam;
+      }
+    EXPECT_EQ(MESSAGENAME(message), MESSAGENAME(c.message)) << c.what;
+    EXPECT_EQ(character, c.character) << c.what;
+  }
+}
+
 } // namespace
 } // namespace orvex::test

@@ -18,7 +18,7 @@ namespace {
 constexpr DWORD kTopLevel = WS_POPUP | WS_CAPTION | WS_VISIBLE;
 
 struct Mouse {
-  enum Kind { Move, Down, Up, Wheel } kind;
+  enum Kind { Move, Down, Up, Wheel, Warp } kind;
   int x, y;
   int which = button::Left;
 };
@@ -31,8 +31,12 @@ std::string describe(const std::vector<Mouse>& events) {
       text += "wheel " + std::to_string(m.x);
       continue;
     }
-    text += m.kind == Mouse::Move ? "move" : m.kind == Mouse::Down ? "down" : "up";
-    if (m.kind != Mouse::Move) text += m.which == button::Left ? " left" : " right";
+    text += m.kind == Mouse::Move   ? "move"
+            : m.kind == Mouse::Warp ? "the program's move"
+            : m.kind == Mouse::Down ? "down"
+                                    : "up";
+    if (m.kind == Mouse::Down || m.kind == Mouse::Up)
+      text += m.which == button::Left ? " left" : " right";
     text += " (" + std::to_string(m.x) + ", " + std::to_string(m.y) + ")";
   }
   return text;
@@ -44,6 +48,8 @@ void push(HWND wnd, const std::vector<Mouse>& events) {
       PUSHWHEEL(wnd, m.x);
     else if (m.kind == Mouse::Move)
       PUSHMOTION(wnd, m.x, m.y);
+    else if (m.kind == Mouse::Warp)
+      PUSHWARP(wnd, m.x, m.y);
     else
       PUSHBUTTON(wnd, m.which, m.kind == Mouse::Down, m.x, m.y);
   }
@@ -89,6 +95,16 @@ TEST(MouseInput, NativeMouseEventsBecomeMouseMessages) {
       {{{Mouse::Down, 1, 2, button::Middle}, {Mouse::Up, 1, 2, button::Middle}},
        {{WM_MBUTTONDOWN, Came::Posted, MK_MBUTTON, MAKELPARAM(1, 2)},
         {WM_MBUTTONUP, Came::Posted, 0, MAKELPARAM(1, 2)}}},
+      // A move of the pointer that the program made, where the windowing system reports none,
+      // arrives as a move to where the pointer went: alone, merged with a move before it, and
+      // with a button held across it.
+      {{{Mouse::Warp, 160, 120}}, {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(160, 120)}}},
+      {{{Mouse::Move, 10, 10}, {Mouse::Warp, 160, 120}},
+       {{WM_MOUSEMOVE, Came::Posted, 0, MAKELPARAM(160, 120)}}},
+      {{{Mouse::Down, 5, 5}, {Mouse::Warp, 160, 120}, {Mouse::Up, 160, 120}},
+       {{WM_LBUTTONDOWN, Came::Posted, MK_LBUTTON, MAKELPARAM(5, 5)},
+        {WM_MOUSEMOVE, Came::Posted, MK_LBUTTON, MAKELPARAM(160, 120)},
+        {WM_LBUTTONUP, Came::Posted, 0, MAKELPARAM(160, 120)}}},
   };
   for (const Case& c : cases) {
     PUMPMESSAGES();

@@ -4,16 +4,21 @@
 #include "gl/support/message_log.h"
 #include "null/support/native_input.h"
 
+#include "framework/core/fatal.h"
 #include "framework/window/fps_title.h"
 #include "framework/window/message_pump.h"
 #include "framework/window/ogl_window.h"
 #include "framework/window/window_state.h"
+
+#include "module_state.h"
 
 #include <platform/win32.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace orvex::test {
@@ -23,6 +28,53 @@ std::string window_title(HWND wnd) {
   char text[128];
   GetWindowTextA(wnd, text, sizeof text);
   return text;
+}
+
+// A failed check as a test's fatal handler reports it, instead of ending the process.
+struct FailedCheck {
+  std::string text;
+  int exit_code;
+};
+
+[[noreturn]] void throw_failed_check(const char* text, int exit_code) {
+  throw FailedCheck{text, exit_code};
+}
+
+TEST(FatalHandler, AReplacedHandlerTakesTheFailureAfterTheMessageBox) {
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"no native window", [] { platform::null_native::fail_next_window(); },
+       "Impossibile creare la finestra per la rispettiva applicazione!"},
+      // The main window's class is registered already: a program may open its window once.
+      {"a second main window", [] { OPENMAINWINDOW(); },
+       "Errore di registro per la rispettiva applicazione!"},
+  };
+  for (const Case& c : cases) {
+    platform::reset_layer_state();
+    platform::null_native::reset();
+    platform::null_native::answer_message_boxes_with(IDOK);
+    c.prepare();
+    FATALHANDLER previous = SETFATALHANDLER(throw_failed_check);
+    std::optional<FailedCheck> failed;
+    try {
+      OGLWINDOWSETTING(ARROW, "", GENERIC, "");
+      CREATEOGLWINDOW("Reflection map", 800, 600, 32, false);
+    } catch (const FailedCheck& f) {
+      failed = f;
+    }
+    SETFATALHANDLER(previous);
+    ASSERT_TRUE(failed) << c.what << ": CREATEOGLWINDOW returned";
+    EXPECT_EQ(failed->text, c.text) << c.what;
+    EXPECT_EQ(failed->exit_code, EXIT_SETUP_ERROR) << c.what;
+    const auto& boxes = platform::null_native::message_boxes();
+    ASSERT_EQ(boxes.size(), 1u) << c.what;
+    EXPECT_EQ(boxes.front().caption_utf8, "Error") << c.what;
+    EXPECT_EQ(boxes.front().text_utf8, c.text) << c.what;
+  }
 }
 
 TEST(MessagePump, ReturnsAtOnceWhenNothingWaits) {

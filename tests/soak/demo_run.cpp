@@ -45,15 +45,8 @@ void PINLOADEDLIBRARIES() {
 } // namespace
 
 void DEMOSETUP() {
-  // The demo registers its window class once per process, as the demo itself does; a second
-  // set-up would end the process through the registration failure's message.
-  static bool set_up = false;
-  if (set_up) {
-    std::fputs("the demo's set-up runs once per process: run one test at a time (ctest does)\n",
-               stderr);
-    std::abort();
-  }
-  set_up = true;
+  // The demo registers its window class once per process, as the demo itself does; each test
+  // starts on a fresh layer (support/fresh_layer.cpp), where the class is not registered yet.
   const std::filesystem::path root = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   std::filesystem::current_path(root);
   app::DEMOSTARTUP(false); // the start-up question, answered No

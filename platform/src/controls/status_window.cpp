@@ -2,6 +2,7 @@
 // that each show a text, drawn on the bar's own surface.
 #include "gdi/system_color.h"
 #include "kernel/codepage.h"
+#include "module_state.h"
 #include "wgl/compositor.h"
 #include "windowing/window.h"
 
@@ -36,7 +37,13 @@ struct StatusBar {
   std::vector<WORD> types{0}; // the drawing-type bits given with each part's text
 };
 
-std::unordered_map<HWND, StatusBar> bars;
+struct StatusWindowState {
+  std::unordered_map<HWND, StatusBar> bars;
+};
+
+StatusWindowState& state() {
+  return module_state<StatusWindowState>();
+}
 
 int bar_height() {
   const int font = native::ui_font_height();
@@ -135,14 +142,14 @@ LRESULT get_text(const StatusBar& bar, WPARAM part, char* out) {
 }
 
 LRESULT CALLBACK status_proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto found = bars.find(wnd);
+  auto found = state().bars.find(wnd);
   if (msg == WM_CREATE) {
-    StatusBar& bar = bars[wnd];
+    StatusBar& bar = state().bars[wnd];
     const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     set_part_text(bar, 0, cs ? cs->lpszName : nullptr, 0);
     return 0;
   }
-  if (found == bars.end()) return DefWindowProcA(wnd, msg, wParam, lParam);
+  if (found == state().bars.end()) return DefWindowProcA(wnd, msg, wParam, lParam);
   StatusBar& bar = found->second;
   switch (msg) {
   case SB_SETPARTS: return set_parts(wnd, bar, wParam, reinterpret_cast<const int*>(lParam));
@@ -172,22 +179,19 @@ LRESULT CALLBACK status_proc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     EndPaint(wnd, &ps);
     return 0;
   }
-  case WM_NCDESTROY: bars.erase(found); return 0;
+  case WM_NCDESTROY: state().bars.erase(found); return 0;
   default: return DefWindowProcA(wnd, msg, wParam, lParam);
   }
 }
 
 bool register_status_class() {
-  static bool registered = false;
-  if (registered) return true;
   WNDCLASSA wc{};
   wc.lpfnWndProc = status_proc;
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.hCursor = LoadCursorA(0, IDC_ARROW);
   wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
   wc.lpszClassName = kStatusClass;
-  registered = RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  return registered;
+  return RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
 } // namespace

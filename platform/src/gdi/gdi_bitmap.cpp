@@ -5,6 +5,7 @@
 #include "gdi/system_color.h"
 #include "handles.h"
 #include "kernel/regular_file.h"
+#include "module_state.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -22,9 +23,17 @@ namespace {
 
 using BitmapTable = HandleTable<Bitmap, HBITMAP>;
 
+struct BitmapState {
+  BitmapTable bitmaps;
+  HBITMAP stock = 0; // made on first use
+};
+
+BitmapState& state() {
+  return module_state<BitmapState>();
+}
+
 BitmapTable& bitmaps() {
-  static BitmapTable table;
-  return table;
+  return state().bitmaps;
 }
 
 // BMP files larger than this are refused before they are read.
@@ -141,7 +150,8 @@ Bitmap* lookup_bitmap(HBITMAP bitmap) {
 }
 
 HBITMAP stock_bitmap() {
-  static HBITMAP handle = [] {
+  HBITMAP& handle = state().stock;
+  if (!handle) {
     auto bitmap = std::make_unique<Bitmap>();
     bitmap->width = 1;
     bitmap->height = 1;
@@ -150,8 +160,8 @@ HBITMAP stock_bitmap() {
     bitmap->colors = {{0, 0, 0, 0}, {255, 255, 255, 0}};
     bitmap->pixels.assign(4, 0);
     bitmap->stock = true;
-    return bitmaps().add(std::move(bitmap));
-  }();
+    handle = bitmaps().add(std::move(bitmap));
+  }
   return handle;
 }
 

@@ -2,6 +2,7 @@
 #include "gdi/gdi_dc.h"
 
 #include "handles.h"
+#include "module_state.h"
 #include "windowing/window_hooks.h"
 #include "windowing/window_lookup.h"
 
@@ -15,8 +16,7 @@ namespace {
 using DcTable = HandleTable<DeviceContext, HDC>;
 
 DcTable& dcs() {
-  static DcTable table;
-  return table;
+  return module_state<DcTable>();
 }
 
 HDC add_dc(DcKind kind, HWND wnd, bool painting) {

@@ -8,6 +8,7 @@
 #include "gdi/gdi_region.h"
 #include "gdi/system_color.h"
 #include "handles.h"
+#include "module_state.h"
 
 #include <array>
 #include <memory>
@@ -24,9 +25,18 @@ struct Brush {
 
 using BrushTable = HandleTable<Brush, HBRUSH>;
 
+struct BrushState {
+  BrushTable brushes;
+  std::array<HBRUSH, NULL_BRUSH + 1> stock{};     // made on first use
+  std::array<HBRUSH, kSystemColorCount> system{}; // made on first use
+};
+
+BrushState& state() {
+  return module_state<BrushState>();
+}
+
 BrushTable& brushes() {
-  static BrushTable table;
-  return table;
+  return state().brushes;
 }
 
 HBRUSH system_brush(COLORREF color, bool hollow) {
@@ -78,11 +88,14 @@ using namespace orvex::platform;
 // The stock brushes (WHITE_BRUSH .. NULL_BRUSH) and DEFAULT_PALETTE; 0 for anything else.
 // NOTE: pens and fonts are not objects of this layer.
 HGDIOBJ GetStockObject(int index) {
-  static const std::array<HBRUSH, 6> stock = {
-      system_brush(RGB(255, 255, 255), false), system_brush(RGB(192, 192, 192), false),
-      system_brush(RGB(128, 128, 128), false), system_brush(RGB(64, 64, 64), false),
-      system_brush(RGB(0, 0, 0), false),       system_brush(0, true),
-  };
+  std::array<HBRUSH, NULL_BRUSH + 1>& stock = state().stock;
+  if (!stock[0]) {
+    stock = {
+        system_brush(RGB(255, 255, 255), false), system_brush(RGB(192, 192, 192), false),
+        system_brush(RGB(128, 128, 128), false), system_brush(RGB(64, 64, 64), false),
+        system_brush(RGB(0, 0, 0), false),       system_brush(0, true),
+    };
+  }
   if (index >= WHITE_BRUSH && index <= NULL_BRUSH) return stock[static_cast<std::size_t>(index)];
   if (index == DEFAULT_PALETTE) return default_palette();
   return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
@@ -90,7 +103,7 @@ HGDIOBJ GetStockObject(int index) {
 
 // The system-owned brush of a system colour; 0 for an unknown index.
 HBRUSH GetSysColorBrush(int index) {
-  static std::array<HBRUSH, kSystemColorCount> made{};
+  std::array<HBRUSH, kSystemColorCount>& made = state().system;
   if (index < 0 || index >= static_cast<int>(made.size()))
     return SetLastError(ERROR_INVALID_PARAMETER), nullptr;
   HBRUSH& brush = made[static_cast<std::size_t>(index)];

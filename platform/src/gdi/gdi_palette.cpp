@@ -3,6 +3,7 @@
 #include "gdi/gdi_palette.h"
 
 #include "handles.h"
+#include "module_state.h"
 
 #include <algorithm>
 #include <memory>
@@ -13,9 +14,17 @@ namespace {
 
 using PaletteTable = HandleTable<Palette, HPALETTE>;
 
+struct PaletteState {
+  PaletteTable palettes;
+  HPALETTE default_palette = 0; // made on first use
+};
+
+PaletteState& state() {
+  return module_state<PaletteState>();
+}
+
 PaletteTable& palettes() {
-  static PaletteTable table;
-  return table;
+  return state().palettes;
 }
 
 // The largest logical palette accepted.
@@ -45,13 +54,14 @@ Palette* lookup_palette(HPALETTE palette) {
 }
 
 HPALETTE default_palette() {
-  static HPALETTE handle = [] {
+  HPALETTE& handle = state().default_palette;
+  if (!handle) {
     auto palette = std::make_unique<Palette>();
     palette->entries.assign(std::begin(kStaticLow), std::end(kStaticLow));
     palette->entries.insert(palette->entries.end(), std::begin(kStaticHigh), std::end(kStaticHigh));
     palette->stock = true;
-    return palettes().add(std::move(palette));
-  }();
+    handle = palettes().add(std::move(palette));
+  }
   return handle;
 }
 

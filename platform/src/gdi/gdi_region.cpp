@@ -3,6 +3,7 @@
 #include "gdi/gdi_region.h"
 
 #include "handles.h"
+#include "module_state.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,8 +26,7 @@ struct Region {
 using RegionTable = HandleTable<Region, HRGN>;
 
 RegionTable& regions() {
-  static RegionTable table;
-  return table;
+  return module_state<RegionTable>();
 }
 
 // Region coordinates are 27-bit signed numbers, which also keeps pixman's arithmetic on

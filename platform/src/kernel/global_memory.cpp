@@ -5,6 +5,7 @@
 // (Win32 hands out a fixed block's address as its handle; our handles are 32-bit ids). Blocks
 // are always zero-filled, GMEM_ZEROINIT or not.
 #include "handles.h"
+#include "module_state.h"
 
 #include <platform/win32.h>
 
@@ -27,8 +28,7 @@ struct GlobalBlock {
 using GlobalTable = HandleTable<GlobalBlock, HGLOBAL>;
 
 GlobalTable& blocks() {
-  static GlobalTable table;
-  return table;
+  return module_state<GlobalTable>();
 }
 
 // Larger requests fail as if memory had run out.

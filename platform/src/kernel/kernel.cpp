@@ -1,10 +1,19 @@
 // Process-level basics: the module handle, the tick count and the thread's last error.
+#include "module_state.h"
 #include "native.h"
 
 #include <platform/win32.h>
 
 namespace {
-DWORD last_error = 0;
+
+struct KernelState {
+  DWORD last_error = 0;
+};
+
+KernelState& state() {
+  return orvex::platform::module_state<KernelState>();
+}
+
 // The program's own module; the layer knows no other.
 constexpr HMODULE kProgramInstance{1};
 } // namespace
@@ -19,8 +28,8 @@ DWORD GetTickCount() {
 }
 
 DWORD GetLastError() {
-  return last_error;
+  return state().last_error;
 }
 void SetLastError(DWORD code) {
-  last_error = code;
+  state().last_error = code;
 }

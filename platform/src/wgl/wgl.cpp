@@ -1,6 +1,7 @@
 // Pixel formats, OpenGL rendering contexts and the buffer swap.
 #include "gdi/gdi_dc.h"
 #include "handles.h"
+#include "module_state.h"
 #include "wgl/compositor.h"
 #include "windowing/window.h"
 
@@ -17,12 +18,27 @@ struct GlContext {
 
 using ContextTable = HandleTable<GlContext, HGLRC>;
 
-ContextTable& contexts() {
-  static ContextTable table;
-  return table;
+struct WglState {
+  ContextTable contexts;
+  HGLRC current = 0;
+};
+
+WglState& state() {
+  static WglState& kept = []() -> WglState& {
+    // The native contexts go with the table.
+    register_module_reset(ResetStep::Release, [] {
+      native::make_current(0, nullptr);
+      state().contexts.for_each(
+          [](HGLRC, const GlContext& c) { native::delete_gl_context(c.native); });
+    });
+    return module_state<WglState>();
+  }();
+  return kept;
 }
 
-HGLRC current = 0;
+ContextTable& contexts() {
+  return state().contexts;
+}
 
 // NOTE: every window has the same, single pixel format, fixed when its native window is made:
 // RGBA 8-8-8-8, depth 24, stencil 8, double-buffered.
@@ -68,7 +84,7 @@ HGLRC wglCreateContext(HDC dc) {
   if (!w || !w->native) return SetLastError(ERROR_INVALID_HANDLE), nullptr;
   if (!w->pixel_format) return SetLastError(ERROR_INVALID_PIXEL_FORMAT), nullptr;
   // NOTE: the native context is current once made; Win32 leaves the current one alone.
-  HGLRC previous = current;
+  HGLRC previous = state().current;
   void* native_context = native::create_gl_context(w->native);
   if (!native_context) return SetLastError(ERROR_INVALID_PIXEL_FORMAT), nullptr;
   auto c = std::make_unique<GlContext>();
@@ -88,30 +104,30 @@ HGLRC wglCreateContext(HDC dc) {
 BOOL wglMakeCurrent(HDC dc, HGLRC rc) {
   if (!rc) {
     native::make_current(0, nullptr);
-    current = 0;
+    state().current = 0;
     return TRUE;
   }
   GlContext* c = contexts().get(rc);
   Window* w = window_of_dc(dc);
   if (!c || !w || !w->native) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
   if (!native::make_current(w->native, c->native)) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
-  current = rc;
+  state().current = rc;
   return TRUE;
 }
 
 BOOL wglDeleteContext(HGLRC rc) {
   std::unique_ptr<GlContext> c = contexts().remove(rc);
   if (!c) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
-  if (current == rc) {
+  if (state().current == rc) {
     native::make_current(0, nullptr);
-    current = 0;
+    state().current = 0;
   }
   native::delete_gl_context(c->native);
   return TRUE;
 }
 
 HGLRC wglGetCurrentContext() {
-  return current;
+  return state().current;
 }
 
 BOOL SwapBuffers(HDC dc) {

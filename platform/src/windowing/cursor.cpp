@@ -2,6 +2,7 @@
 
 #include "handles.h"
 #include "kernel/regular_file.h"
+#include "module_state.h"
 #include "windowing/cursor_file.h"
 
 #include <unistd.h>
@@ -24,12 +25,28 @@ struct Cursor {
 
 using CursorTable = HandleTable<Cursor, HCURSOR>;
 
-CursorTable& cursors() {
-  static CursorTable table;
-  return table;
+struct CursorState {
+  CursorTable cursors;
+  HCURSOR shown = 0;
+  std::vector<std::pair<int, HCURSOR>> standard_handles; // one handle per standard resource
+};
+
+CursorState& state() {
+  static CursorState& kept = []() -> CursorState& {
+    // The native cursors go with the table.
+    register_module_reset(ResetStep::Release, [] {
+      state().cursors.for_each([](HCURSOR, const Cursor& c) {
+        if (c.native) native::destroy_cursor(c.native);
+      });
+    });
+    return module_state<CursorState>();
+  }();
+  return kept;
 }
 
-HCURSOR shown = 0;
+CursorTable& cursors() {
+  return state().cursors;
+}
 
 struct StandardShape {
   int id;
@@ -52,15 +69,13 @@ constexpr StandardShape kStandardCursors[] = {
 constexpr int kFirstStandardIcon = 32512;
 constexpr int kLastStandardIcon = 32518;
 
-std::vector<std::pair<int, HCURSOR>> standard_handles; // one handle per standard resource
-
 HCURSOR standard(int key, native::SystemCursor shape) {
-  for (auto& [k, h] : standard_handles)
+  for (auto& [k, h] : state().standard_handles)
     if (k == key) return h;
   auto c = std::make_unique<Cursor>();
   c->shape = shape;
   HCURSOR h = cursors().add(std::move(c));
-  if (h) standard_handles.emplace_back(key, h);
+  if (h) state().standard_handles.emplace_back(key, h);
   return h;
 }
 
@@ -88,7 +103,7 @@ std::optional<std::vector<std::uint8_t>> read_file(LPCSTR name) {
 } // namespace
 
 void apply_cursor(HCURSOR cursor) {
-  if (!cursor || cursor == shown) return;
+  if (!cursor || cursor == state().shown) return;
   Cursor* c = cursors().get(cursor);
   if (!c) return;
   if (!c->native)
@@ -98,7 +113,7 @@ void apply_cursor(HCURSOR cursor) {
                     : native::create_system_cursor(c->shape);
   if (!c->native) return;
   native::set_cursor(c->native);
-  shown = cursor;
+  state().shown = cursor;
 }
 
 void apply_window_icon(native::WindowId window, HICON icon) {
@@ -142,17 +157,17 @@ HCURSOR LoadCursorFromFileA(LPCSTR fileName) {
 }
 
 HCURSOR SetCursor(HCURSOR cursor) {
-  HCURSOR previous = shown;
+  HCURSOR previous = state().shown;
   apply_cursor(cursor);
   return previous;
 }
 
 BOOL DestroyCursor(HCURSOR cursor) {
-  for (auto& [k, h] : standard_handles)
+  for (auto& [k, h] : state().standard_handles)
     if (h == cursor) return TRUE; // shared standard cursors stay
   std::unique_ptr<Cursor> c = cursors().remove(cursor);
   if (!c) return SetLastError(ERROR_INVALID_HANDLE), FALSE;
-  if (shown == cursor) shown = 0;
+  if (state().shown == cursor) state().shown = 0;
   native::destroy_cursor(c->native);
   return TRUE;
 }

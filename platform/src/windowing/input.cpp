@@ -2,6 +2,7 @@
 // lParam bits of key messages, MK_ flags, client coordinates, capture and hit testing.
 #include "windowing/input.h"
 
+#include "module_state.h"
 #include "windowing/cursor.h"
 #include "windowing/message_queue.h"
 #include "windowing/window.h"
@@ -143,11 +144,8 @@ constexpr std::array<KeyCode, kHidCount> build_key_table() {
 
 constexpr std::array<KeyCode, kHidCount> kKeyTable = build_key_table();
 
-std::array<bool, kHidCount> key_down{};
-// The character typed by the latest press of each scan code (index: scan | extended << 8).
-std::array<int, 512> typed_character{};
-// The characters of the presses still waiting for TranslateMessage, oldest first. A press is
-// known again by its message's window, key, lParam and time.
+// A press still waiting for TranslateMessage, known again by its message's window, key, lParam
+// and time.
 struct TypedKey {
   HWND window;
   WPARAM vk;
@@ -155,25 +153,60 @@ struct TypedKey {
   DWORD time;
   int character;
 };
-std::deque<TypedKey> typed_keys;
 constexpr std::size_t kTypedKeysKept = 256; // presses that are never translated age out
 
-HWND capture = 0;
-std::uint32_t buttons_held = 0; // bit 0 left, 1 middle, 2 right
-// The native window that had the focus when the program showed another of its windows, and
-// when that was.
-native::WindowId focus_left_by_show = 0;
-std::uint32_t focus_left_at = 0; // native::milliseconds()
-POINT cursor_screen{0, 0};
+struct InputState {
+  std::array<bool, kHidCount> key_down{};
+  // The character typed by the latest press of each scan code (index: scan | extended << 8).
+  std::array<int, 512> typed_character{};
+  // The characters of the presses still waiting for TranslateMessage, oldest first.
+  std::deque<TypedKey> typed_keys;
+  HWND capture = 0;
+  std::uint32_t buttons_held = 0; // bit 0 left, 1 middle, 2 right
+  // The native window that had the focus when the program showed another of its windows, and
+  // when that was.
+  native::WindowId focus_left_by_show = 0;
+  std::uint32_t focus_left_at = 0; // native::milliseconds()
+  // The window the program showed last.
+  native::WindowId last_shown = 0;
+  POINT cursor_screen{0, 0};
+};
+
+InputState& state() {
+  return module_state<InputState>();
+}
 
 WPARAM mouse_key_flags(std::uint16_t modifiers) {
   WPARAM flags = 0;
-  if (buttons_held & 1) flags |= MK_LBUTTON;
-  if (buttons_held & 4) flags |= MK_RBUTTON;
-  if (buttons_held & 2) flags |= MK_MBUTTON;
+  if (state().buttons_held & 1) flags |= MK_LBUTTON;
+  if (state().buttons_held & 4) flags |= MK_RBUTTON;
+  if (state().buttons_held & 2) flags |= MK_MBUTTON;
   if (modifiers & native::modifier::Shift) flags |= MK_SHIFT;
   if (modifiers & native::modifier::Control) flags |= MK_CONTROL;
   return flags;
+}
+
+// The character a key types: its symbol in the layout, with Control, Shift and Caps Lock
+// applied to it the way the US layout applies them; 0 for a key that types none.
+int typed_character_of(const native::Event& e) {
+  constexpr int kKeypadEnter = 88; // USB HID usage id
+  const int symbol = e.symbol;
+  const bool shift = (e.modifiers & native::modifier::Shift) != 0;
+  const bool caps = (e.modifiers & native::modifier::CapsLock) != 0;
+  if (symbol == '\r' || e.scancode == kKeypadEnter) return '\r';
+  if (symbol == 0x1B || symbol == 0x08 || symbol == '\t') return symbol;
+  if (e.modifiers & native::modifier::Control) {
+    if (symbol >= 'a' && symbol <= 'z') return symbol - 'a' + 1;
+    return 0;
+  }
+  if (symbol >= 'a' && symbol <= 'z') return shift != caps ? symbol - 'a' + 'A' : symbol;
+  if (symbol < 0x20 || symbol > 0x7E) return 0;
+  if (!shift) return symbol;
+  static constexpr char kPlain[] = "1234567890-=[]\\;',./`";
+  static constexpr char kShifted[] = "!@#$%^&*()_+{}|:\"<>?~";
+  for (int i = 0; kPlain[i]; ++i)
+    if (kPlain[i] == symbol) return kShifted[i];
+  return symbol;
 }
 
 // The window that receives keys: the one the native side reports, else the visible top-level
@@ -190,8 +223,8 @@ void post_key(const native::Event& e) {
   if (e.scancode < 0 || e.scancode >= kHidCount) return;
   KeyCode code = kKeyTable[static_cast<std::size_t>(e.scancode)];
   bool down = e.type == native::Event::Type::KeyDown;
-  bool was_down = key_down[static_cast<std::size_t>(e.scancode)];
-  key_down[static_cast<std::size_t>(e.scancode)] = down;
+  bool was_down = state().key_down[static_cast<std::size_t>(e.scancode)];
+  state().key_down[static_cast<std::size_t>(e.scancode)] = down;
   if (!target || !code.vk) return;
 
   bool alt = (e.modifiers & native::modifier::Alt) && !(e.modifiers & native::modifier::Control);
@@ -204,14 +237,15 @@ void post_key(const native::Event& e) {
   if (!down) flags |= KF_UP;
   DWORD bits = 1u | (flags << 16); // a repeat count of 1
   if (down) {
-    typed_character[static_cast<std::size_t>(code.scan | (code.extended ? 0x100 : 0))] =
-        e.character;
-    typed_keys.push_back(
-        {target, static_cast<WPARAM>(code.vk), static_cast<LPARAM>(bits), e.time, e.character});
-    if (typed_keys.size() > kTypedKeysKept) typed_keys.pop_front();
+    int character = typed_character_of(e);
+    state().typed_character[static_cast<std::size_t>(code.scan | (code.extended ? 0x100 : 0))] =
+        character;
+    state().typed_keys.push_back(
+        {target, static_cast<WPARAM>(code.vk), static_cast<LPARAM>(bits), e.time, character});
+    if (state().typed_keys.size() > kTypedKeysKept) state().typed_keys.pop_front();
   }
   post_input_message(MSG{target, message, static_cast<WPARAM>(code.vk), static_cast<LPARAM>(bits),
-                         e.time, cursor_screen});
+                         e.time, state().cursor_screen});
 }
 
 bool inside_client(HWND wnd, POINT client) {
@@ -227,19 +261,19 @@ constexpr std::uint32_t kButtonBits[] = {1u, 2u, 4u};
 // position in the top-level window; it reaches a window of the program wherever that position
 // lies, so that whatever follows the buttons sees them up.
 void release_buttons(HWND top, std::uint32_t still_down, DWORD time) {
-  std::uint32_t ended = buttons_held & ~still_down;
+  std::uint32_t ended = state().buttons_held & ~still_down;
   if (!ended || !window_exists(top)) {
-    buttons_held &= still_down;
+    state().buttons_held &= still_down;
     return;
   }
   POINT origin = client_origin(top);
-  POINT client{cursor_screen.x - origin.x, cursor_screen.y - origin.y};
+  POINT client{state().cursor_screen.x - origin.x, state().cursor_screen.y - origin.y};
   for (int i = 0; i < 3; ++i) {
     if (!(ended & kButtonBits[i])) continue;
-    buttons_held &= ~kButtonBits[i];
-    post_mouse_message(
-        MSG{top, kButtonUp[i], mouse_key_flags(native::modifier_state()), 0, time, cursor_screen},
-        client, true);
+    state().buttons_held &= ~kButtonBits[i];
+    post_mouse_message(MSG{top, kButtonUp[i], mouse_key_flags(native::modifier_state()), 0, time,
+                           state().cursor_screen},
+                       client, true);
   }
 }
 
@@ -256,32 +290,33 @@ void end_modes_on_focus_loss(native::WindowId window, DWORD time) {
   // it); the focus the program moves between its own windows that way is no deactivation from
   // outside, and Win32 cancels no mode for it.
   constexpr std::uint32_t kShowFocusDelayMs = 1000;
-  if (window == focus_left_by_show && native::milliseconds() - focus_left_at < kShowFocusDelayMs) {
-    focus_left_by_show = 0;
+  if (window == state().focus_left_by_show &&
+      native::milliseconds() - state().focus_left_at < kShowFocusDelayMs) {
+    state().focus_left_by_show = 0;
     return;
   }
   keep_queued_releases(top);
   SendMessageA(top, WM_CANCELMODE, 0, 0);
-  if (capture && top_level_of(capture) == top) ReleaseCapture();
+  if (state().capture && top_level_of(state().capture) == top) ReleaseCapture();
   release_buttons(top, 0, time);
 }
 
 void post_mouse(const native::Event& e) {
   HWND top = window_from_native(e.window);
-  if (!top && capture) top = top_level_of(capture);
+  if (!top && state().capture) top = top_level_of(state().capture);
   if (!top) {
     // Over no window of the program (its window may be gone): no message, but the buttons are
     // as the native side says, so that a later move elsewhere ends no drag that ended here.
-    if (e.type == native::Event::Type::MouseMove) buttons_held &= e.buttons;
+    if (e.type == native::Event::Type::MouseMove) state().buttons_held &= e.buttons;
     if (e.type == native::Event::Type::ButtonUp)
-      buttons_held &= ~(e.button == 1 ? 1u : e.button == 2 ? 2u : 4u);
+      state().buttons_held &= ~(e.button == 1 ? 1u : e.button == 2 ? 2u : 4u);
     return;
   }
   POINT client{e.x, e.y};
   POINT origin = client_origin(top);
-  cursor_screen = POINT{origin.x + e.x, origin.y + e.y};
+  state().cursor_screen = POINT{origin.x + e.x, origin.y + e.y};
   // A move that shows a held button up (its release went elsewhere) ends it first.
-  if (e.type == native::Event::Type::MouseMove && (buttons_held & ~e.buttons))
+  if (e.type == native::Event::Type::MouseMove && (state().buttons_held & ~e.buttons))
     release_buttons(top, e.buttons, e.time);
 
   UINT message = WM_MOUSEMOVE;
@@ -289,11 +324,12 @@ void post_mouse(const native::Event& e) {
   if (e.type == native::Event::Type::ButtonDown || e.type == native::Event::Type::ButtonUp) {
     bool down = e.type == native::Event::Type::ButtonDown;
     std::uint32_t bit = e.button == 1 ? 1u : e.button == 2 ? 2u : 4u;
-    buttons_held = down ? (buttons_held | bit) : (buttons_held & ~bit);
+    state().buttons_held = down ? (state().buttons_held | bit) : (state().buttons_held & ~bit);
     message = (down ? kDown : kButtonUp)[e.button - 1];
   }
-  post_mouse_message(MSG{top, message, mouse_key_flags(e.modifiers), 0, e.time, cursor_screen},
-                     client, false);
+  post_mouse_message(
+      MSG{top, message, mouse_key_flags(e.modifiers), 0, e.time, state().cursor_screen}, client,
+      false);
 }
 
 void post_wheel(const native::Event& e) {
@@ -302,8 +338,9 @@ void post_wheel(const native::Event& e) {
   constexpr int kWheelDelta = 120;
   WPARAM flags = mouse_key_flags(e.modifiers) |
                  (static_cast<WPARAM>(static_cast<WORD>(e.wheel * kWheelDelta)) << 16);
-  post_input_message(MSG{target, WM_MOUSEWHEEL, flags, MAKELPARAM(cursor_screen.x, cursor_screen.y),
-                         e.time, cursor_screen});
+  post_input_message(MSG{target, WM_MOUSEWHEEL, flags,
+                         MAKELPARAM(state().cursor_screen.x, state().cursor_screen.y), e.time,
+                         state().cursor_screen});
 }
 
 } // namespace
@@ -316,27 +353,28 @@ KeyCode key_code(int hid_usage) {
 int translated_character(const MSG& keydown) {
   // NOTE: the native event says what the press typed with the modifiers of its moment; the
   // queue may hold several presses of one key by the time the first is translated.
-  for (auto it = typed_keys.begin(); it != typed_keys.end(); ++it) {
+  for (auto it = state().typed_keys.begin(); it != state().typed_keys.end(); ++it) {
     if (it->window != keydown.hwnd || it->vk != keydown.wParam || it->bits != keydown.lParam ||
         it->time != keydown.time)
       continue;
     int character = it->character;
-    typed_keys.erase(typed_keys.begin(), it + 1); // older presses were taken untranslated
+    state().typed_keys.erase(state().typed_keys.begin(),
+                             it + 1); // older presses were taken untranslated
     return character;
   }
   // A key message the application made itself types what the key's latest press typed.
   auto bits = static_cast<DWORD>(keydown.lParam);
   std::size_t index = (HIWORD(bits) & 0xFF) | ((HIWORD(bits) & KF_EXTENDED) ? 0x100 : 0);
-  return typed_character[index];
+  return state().typed_character[index];
 }
 
 HWND route_mouse_message(HWND top, POINT client, bool always, POINT* local) {
   if (!window_exists(top)) return 0;
-  if (capture) {
+  if (state().capture) {
     POINT top_origin = client_origin(top);
-    POINT origin = client_origin(capture);
+    POINT origin = client_origin(state().capture);
     *local = POINT{client.x + top_origin.x - origin.x, client.y + top_origin.y - origin.y};
-    return capture;
+    return state().capture;
   }
   // NOTE: the native side keeps reporting the pointer outside the window while a button is
   // held; without a capture such events belong to whatever lies under the pointer, not to this
@@ -350,7 +388,7 @@ HWND route_mouse_message(HWND top, POINT client, bool always, POINT* local) {
 }
 
 POINT last_cursor_position() {
-  return cursor_screen;
+  return state().cursor_screen;
 }
 
 void handle_native_event(const native::Event& e) {
@@ -362,6 +400,14 @@ void handle_native_event(const native::Event& e) {
   case Type::ButtonDown:
   case Type::ButtonUp: post_mouse(e); break;
   case Type::Wheel: post_wheel(e); break;
+  case Type::Warped: {
+    // A move of the pointer that the program asked for reaches it as a mouse move to where the
+    // pointer went, as it does where the windowing system reports that move itself.
+    native::Event move = e;
+    move.type = Type::MouseMove;
+    post_mouse(move);
+    break;
+  }
   case Type::CloseRequest:
     // NOTE: the window manager's close request takes the path of the close button: the
     // application's window procedure and DefWindowProcA decide what happens.
@@ -387,17 +433,16 @@ void handle_native_event(const native::Event& e) {
 
 void note_focus_taken_by_show(native::WindowId shown) {
   // The focus may not have reached the window shown before (its event is still on the way).
-  static native::WindowId last_shown = 0;
   native::WindowId focused = native::keyboard_focus();
-  focus_left_by_show = focused ? focused : last_shown;
-  if (focus_left_by_show == shown) focus_left_by_show = 0;
-  focus_left_at = native::milliseconds();
-  last_shown = shown;
+  state().focus_left_by_show = focused ? focused : state().last_shown;
+  if (state().focus_left_by_show == shown) state().focus_left_by_show = 0;
+  state().focus_left_at = native::milliseconds();
+  state().last_shown = shown;
 }
 
 void forget_window_input(HWND wnd) {
-  if (capture == wnd) {
-    capture = 0;
+  if (state().capture == wnd) {
+    state().capture = 0;
     native::capture_mouse(false);
   }
 }
@@ -417,8 +462,8 @@ using namespace orvex::platform;
 
 HWND SetCapture(HWND wnd) {
   if (!window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), nullptr;
-  HWND previous = capture;
-  capture = wnd;
+  HWND previous = state().capture;
+  state().capture = wnd;
   native::capture_mouse(true);
   // Taking the capture again also tells the window that it changed, as Win32 does.
   if (previous) SendMessageA(previous, WM_CAPTURECHANGED, 0, static_cast<LPARAM>(wnd));
@@ -426,15 +471,15 @@ HWND SetCapture(HWND wnd) {
 }
 
 BOOL ReleaseCapture() {
-  HWND previous = capture;
-  capture = 0;
+  HWND previous = state().capture;
+  state().capture = 0;
   native::capture_mouse(false);
   if (previous) SendMessageA(previous, WM_CAPTURECHANGED, 0, 0);
   return TRUE;
 }
 
 HWND GetCapture() {
-  return capture;
+  return state().capture;
 }
 
 BOOL SetCursorPos(int x, int y) {
@@ -444,9 +489,9 @@ BOOL SetCursorPos(int x, int y) {
 
 BOOL GetCursorPos(POINT* pt) {
   if (!pt) return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
-  int x = cursor_screen.x, y = cursor_screen.y;
-  if (native::global_mouse_position(&x, &y)) cursor_screen = POINT{x, y};
-  *pt = cursor_screen;
+  int x = state().cursor_screen.x, y = state().cursor_screen.y;
+  if (native::global_mouse_position(&x, &y)) state().cursor_screen = POINT{x, y};
+  *pt = state().cursor_screen;
   return TRUE;
 }
 

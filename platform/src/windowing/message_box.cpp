@@ -32,6 +32,12 @@ int MessageBoxA(HWND, LPCSTR text, LPCSTR caption, UINT type) {
     ModalWait modal;
     chosen = native::show_message_box(caption_utf8, text_utf8, buttons, icon);
   }
+  if (chosen == native::kMessageBoxClosed) {
+    // A box closed without a button gives the answer of its Escape key.
+    chosen = 0;
+    for (const native::MessageBoxButton& b : buttons)
+      if (b.escape_key) chosen = b.id;
+  }
   if (chosen <= 0) {
     std::fprintf(stderr, "%s: %s\n", caption_utf8.c_str(), text_utf8.c_str());
     std::fflush(stderr);

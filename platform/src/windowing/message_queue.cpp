@@ -3,6 +3,7 @@
 #include "windowing/message_queue.h"
 
 #include "kernel/termination_signal.h"
+#include "module_state.h"
 #include "windowing/cursor.h"
 #include "windowing/input.h"
 #include "windowing/timer.h"
@@ -24,11 +25,17 @@ struct QueuedInput {
   POINT client{};
 };
 
-std::deque<MSG> posted;
-std::deque<QueuedInput> input;
-bool quit_pending = false;
-int quit_code = 0;
-DWORD last_message_time = 0;
+struct QueueState {
+  std::deque<MSG> posted;
+  std::deque<QueuedInput> input;
+  bool quit_pending = false;
+  int quit_code = 0;
+  DWORD last_message_time = 0;
+};
+
+QueueState& state() {
+  return module_state<QueueState>();
+}
 
 constexpr HWND kThreadMessagesOnly = static_cast<HWND>(-1);
 
@@ -65,10 +72,10 @@ bool routed(const QueuedInput& q, MSG* out) {
 }
 
 bool take_input(HWND wnd, UINT lo, UINT hi, bool remove, MSG* out) {
-  for (auto it = input.begin(); it != input.end();) {
+  for (auto it = state().input.begin(); it != state().input.end();) {
     MSG m;
     if (!routed(*it, &m)) {
-      it = input.erase(it);
+      it = state().input.erase(it);
       continue;
     }
     if (!matches(m, wnd, lo, hi)) {
@@ -78,7 +85,7 @@ bool take_input(HWND wnd, UINT lo, UINT hi, bool remove, MSG* out) {
     *out = m;
     if (remove) {
       bool move = it->mouse && m.message == WM_MOUSEMOVE;
-      input.erase(it);
+      state().input.erase(it);
       if (move)
         if (Window* w = lookup_window(m.hwnd)) apply_cursor(w->cursor);
     }
@@ -106,11 +113,11 @@ bool peek(MSG* out, HWND wnd, UINT lo, UINT hi, bool remove, bool drain_native) 
     if (int signal = take_termination_signal()) close_on_signal(signal);
     native::pump_events(&handle_native_event);
   }
-  if (take_from(posted, wnd, lo, hi, remove, out)) return true;
-  if (quit_pending && (lo == 0 || (WM_QUIT >= lo && WM_QUIT <= hi))) {
-    *out = MSG{0, WM_QUIT, static_cast<WPARAM>(quit_code), 0, 0, {}};
+  if (take_from(state().posted, wnd, lo, hi, remove, out)) return true;
+  if (state().quit_pending && (lo == 0 || (WM_QUIT >= lo && WM_QUIT <= hi))) {
+    *out = MSG{0, WM_QUIT, static_cast<WPARAM>(state().quit_code), 0, 0, {}};
     stamp(out);
-    if (remove) quit_pending = false;
+    if (remove) state().quit_pending = false;
     return true;
   }
   if (take_input(wnd, lo, hi, remove, out)) return true;
@@ -133,21 +140,22 @@ bool peek(MSG* out, HWND wnd, UINT lo, UINT hi, bool remove, bool drain_native) 
 } // namespace
 
 void post_input_message(const MSG& msg) {
-  input.push_back({msg});
+  state().input.push_back({msg});
 }
 
 void post_mouse_message(const MSG& msg, POINT client, bool ends_drag) {
-  if (msg.message == WM_MOUSEMOVE && !input.empty() && input.back().mouse &&
-      input.back().msg.message == WM_MOUSEMOVE && input.back().msg.hwnd == msg.hwnd) {
-    input.back().msg = msg;
-    input.back().client = client;
+  if (msg.message == WM_MOUSEMOVE && !state().input.empty() && state().input.back().mouse &&
+      state().input.back().msg.message == WM_MOUSEMOVE &&
+      state().input.back().msg.hwnd == msg.hwnd) {
+    state().input.back().msg = msg;
+    state().input.back().client = client;
     return;
   }
-  input.push_back({msg, true, ends_drag, client});
+  state().input.push_back({msg, true, ends_drag, client});
 }
 
 void keep_queued_releases(HWND top) {
-  for (QueuedInput& q : input)
+  for (QueuedInput& q : state().input)
     if (q.mouse && q.msg.hwnd == top &&
         (q.msg.message == WM_LBUTTONUP || q.msg.message == WM_MBUTTONUP ||
          q.msg.message == WM_RBUTTONUP))
@@ -155,12 +163,12 @@ void keep_queued_releases(HWND top) {
 }
 
 std::size_t posted_message_count() {
-  return posted.size();
+  return state().posted.size();
 }
 
 void forget_window_messages(HWND wnd) {
-  std::erase_if(posted, [wnd](const MSG& m) { return m.hwnd == wnd; });
-  std::erase_if(input, [wnd](const QueuedInput& q) { return q.msg.hwnd == wnd; });
+  std::erase_if(state().posted, [wnd](const MSG& m) { return m.hwnd == wnd; });
+  std::erase_if(state().input, [wnd](const QueuedInput& q) { return q.msg.hwnd == wnd; });
 }
 
 namespace {
@@ -175,7 +183,7 @@ using namespace orvex::platform;
 BOOL PeekMessageA(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax, UINT removeMsg) {
   if (!msg) return SetLastError(ERROR_INVALID_PARAMETER), FALSE;
   if (!peek(msg, wnd, filterMin, filterMax, (removeMsg & PM_REMOVE) != 0, true)) return FALSE;
-  if (removeMsg & PM_REMOVE) last_message_time = msg->time;
+  if (removeMsg & PM_REMOVE) state().last_message_time = msg->time;
   return TRUE;
 }
 
@@ -190,7 +198,7 @@ BOOL GetMessageA(MSG* msg, HWND wnd, UINT filterMin, UINT filterMax) {
     if (drain) native::wait_events(ms_until_next_timer());
     drain = true;
   }
-  last_message_time = msg->time;
+  state().last_message_time = msg->time;
   return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
@@ -225,16 +233,17 @@ LRESULT SendMessageA(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL PostMessageA(HWND wnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (wnd && !window_exists(wnd)) return SetLastError(ERROR_INVALID_WINDOW_HANDLE), FALSE;
-  if (posted.size() >= kPostedMessageLimit) return SetLastError(ERROR_NOT_ENOUGH_QUOTA), FALSE;
+  if (state().posted.size() >= kPostedMessageLimit)
+    return SetLastError(ERROR_NOT_ENOUGH_QUOTA), FALSE;
   MSG m{wnd, message, wParam, lParam, 0, {}};
   stamp(&m);
-  posted.push_back(m);
+  state().posted.push_back(m);
   return TRUE;
 }
 
 void PostQuitMessage(int exitCode) {
-  quit_pending = true;
-  quit_code = exitCode;
+  state().quit_pending = true;
+  state().quit_code = exitCode;
 }
 
 // NOTE: every send here comes from the same thread, which Win32 does not count as a send.
@@ -243,5 +252,5 @@ BOOL InSendMessage() {
 }
 
 DWORD GetMessageTime() {
-  return last_message_time;
+  return state().last_message_time;
 }

@@ -1,6 +1,7 @@
 // SetTimer and KillTimer, and the WM_TIMER messages of expired timers.
 #include "windowing/timer.h"
 
+#include "module_state.h"
 #include "windowing/window_hooks.h"
 #include "windowing/window_lookup.h"
 
@@ -19,8 +20,14 @@ struct Timer {
   TIMERPROC proc;
 };
 
-std::vector<Timer> timers;
-UINT_PTR next_thread_timer_id = 1;
+struct TimerState {
+  std::vector<Timer> timers;
+  UINT_PTR next_thread_timer_id = 1;
+};
+
+TimerState& state() {
+  return module_state<TimerState>();
+}
 
 // Win32's bounds of a timer period.
 constexpr UINT kMinimumPeriod = 10;
@@ -33,9 +40,9 @@ bool expired(const Timer& t, DWORD now) {
 } // namespace
 
 bool next_timer_message(HWND filter, bool remove, MSG* out) {
-  if (timers.empty()) return false;
+  if (state().timers.empty()) return false;
   DWORD now = GetTickCount();
-  for (Timer& t : timers) {
+  for (Timer& t : state().timers) {
     if (!expired(t, now) || !window_matches(t.window, filter)) continue;
     *out = MSG{t.window, WM_TIMER, t.id, reinterpret_cast<LPARAM>(t.proc), 0, {}};
     if (remove) t.due = now + t.period;
@@ -45,15 +52,16 @@ bool next_timer_message(HWND filter, bool remove, MSG* out) {
 }
 
 int ms_until_next_timer() {
-  if (timers.empty()) return -1;
+  if (state().timers.empty()) return -1;
   DWORD now = GetTickCount();
   std::int32_t soonest = 0x7FFFFFFF;
-  for (const Timer& t : timers) soonest = std::min(soonest, static_cast<std::int32_t>(t.due - now));
+  for (const Timer& t : state().timers)
+    soonest = std::min(soonest, static_cast<std::int32_t>(t.due - now));
   return std::max<std::int32_t>(soonest, 0);
 }
 
 void kill_window_timers(HWND wnd) {
-  std::erase_if(timers, [wnd](const Timer& t) { return t.window == wnd; });
+  std::erase_if(state().timers, [wnd](const Timer& t) { return t.window == wnd; });
 }
 
 namespace {
@@ -70,24 +78,24 @@ UINT_PTR SetTimer(HWND wnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
   elapse = std::clamp(elapse, kMinimumPeriod, kMaximumPeriod);
   DWORD due = GetTickCount() + elapse;
   if (wnd) {
-    for (Timer& t : timers)
+    for (Timer& t : state().timers)
       if (t.window == wnd && t.id == id) {
         t = Timer{wnd, id, elapse, due, proc};
         return id ? id : 1;
       }
-    timers.push_back(Timer{wnd, id, elapse, due, proc});
+    state().timers.push_back(Timer{wnd, id, elapse, due, proc});
     return id ? id : 1;
   }
   // A timer without a window gets an identifier of its own.
-  UINT_PTR own = next_thread_timer_id++;
-  timers.push_back(Timer{0, own, elapse, due, proc});
+  UINT_PTR own = state().next_thread_timer_id++;
+  state().timers.push_back(Timer{0, own, elapse, due, proc});
   return own;
 }
 
 BOOL KillTimer(HWND wnd, UINT_PTR id) {
-  auto it = std::find_if(timers.begin(), timers.end(),
+  auto it = std::find_if(state().timers.begin(), state().timers.end(),
                          [&](const Timer& t) { return t.window == wnd && t.id == id; });
-  if (it == timers.end()) return FALSE;
-  timers.erase(it);
+  if (it == state().timers.end()) return FALSE;
+  state().timers.erase(it);
   return TRUE;
 }

@@ -4,6 +4,7 @@
 #include "handles.h"
 #include "kernel/codepage.h"
 #include "kernel/termination_signal.h"
+#include "module_state.h"
 #include "windowing/cursor.h"
 #include "windowing/window_hooks.h"
 
@@ -18,13 +19,28 @@ namespace {
 
 using WindowTable = HandleTable<Window, HWND>;
 
-WindowTable& windows() {
-  static WindowTable table;
-  return table;
+struct WindowState {
+  WindowTable windows;
+  std::vector<HWND> top_levels;
+  int windows_to_paint = 0;
+};
+
+WindowState& state() {
+  static WindowState& kept = []() -> WindowState& {
+    // The windows are destroyed as a program would destroy them, so that every module gives
+    // back what it holds for them, and their native windows close.
+    register_module_reset(ResetStep::Release, [] {
+      std::vector<HWND> tops = state().top_levels;
+      for (auto it = tops.rbegin(); it != tops.rend(); ++it) DestroyWindow(*it);
+    });
+    return module_state<WindowState>();
+  }();
+  return kept;
 }
 
-std::vector<HWND> top_levels;
-int windows_to_paint = 0;
+WindowTable& windows() {
+  return state().windows;
+}
 
 // What the modules that keep something per window registered (window_hooks.h): set while the
 // program starts, before any window exists, and never reset. Constant-initialised, so that a
@@ -58,7 +74,7 @@ void set_update(Window& w, const RECT& r) {
   if (!w.update_pending) {
     w.update = clipped;
     w.update_pending = true;
-    ++windows_to_paint;
+    ++state().windows_to_paint;
     return;
   }
   w.update.left = std::min(w.update.left, clipped.left);
@@ -71,7 +87,7 @@ void clear_update(Window& w) {
   if (!w.update_pending) return;
   w.update_pending = false;
   w.update = RECT{};
-  --windows_to_paint;
+  --state().windows_to_paint;
 }
 
 void invalidate_tree(HWND wnd) {
@@ -113,7 +129,7 @@ void free_window(HWND wnd) {
   clear_update(*w);
   if (w->native) native::destroy_window(w->native);
   if (Window* parent = lookup_window(w->parent)) std::erase(parent->children, wnd);
-  std::erase(top_levels, wnd);
+  std::erase(state().top_levels, wnd);
   windows().remove(wnd);
 }
 
@@ -148,7 +164,7 @@ bool window_exists(HWND wnd) {
 
 HWND window_from_native(native::WindowId id) {
   if (!id) return 0;
-  for (HWND h : top_levels)
+  for (HWND h : state().top_levels)
     if (Window* w = lookup_window(h); w && w->native == id) return h;
   return 0;
 }
@@ -224,7 +240,7 @@ HWND window_at(HWND top, POINT client, POINT* local) {
 }
 
 HWND next_window_to_paint(HWND filter) {
-  if (windows_to_paint == 0) return 0;
+  if (state().windows_to_paint == 0) return 0;
   HWND found = 0;
   windows().for_each([&](HWND h, const Window& w) {
     if (!found && w.update_pending && window_visible(h) && window_matches(h, filter)) found = h;
@@ -242,7 +258,7 @@ bool window_matches(HWND wnd, HWND filter) {
 }
 
 std::vector<HWND> top_level_windows() {
-  return top_levels;
+  return state().top_levels;
 }
 
 void mark_updated(HWND wnd, const RECT* rect) {
@@ -342,7 +358,7 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
   if (child)
     lookup_window(parent)->children.push_back(wnd);
   else
-    top_levels.push_back(wnd);
+    state().top_levels.push_back(wnd);
   lookup_window(wnd)->handle = wnd;
   window_sized(wnd);
 

@@ -1,6 +1,8 @@
 // Window classes: registration, lookup by name or atom, and their description.
 #include "windowing/window_class.h"
 
+#include "module_state.h"
+
 #include <memory>
 #include <strings.h>
 #include <vector>
@@ -9,12 +11,18 @@ namespace orvex::platform {
 
 namespace {
 
-std::vector<std::unique_ptr<WindowClass>> classes;
-ATOM next_atom = 0xC000; // the range Win32 gives to registered class names
+struct WindowClassState {
+  std::vector<std::unique_ptr<WindowClass>> classes;
+  ATOM next_atom = 0xC000; // the range Win32 gives to registered class names
+};
+
+WindowClassState& state() {
+  return module_state<WindowClassState>();
+}
 
 WindowClass* find(LPCSTR name) {
   if (!name) return nullptr;
-  for (auto& c : classes) {
+  for (auto& c : state().classes) {
     if (IS_INTRESOURCE(name) ? c->atom == static_cast<ATOM>(reinterpret_cast<std::uintptr_t>(name))
                              : strcasecmp(c->name.c_str(), name) == 0)
       return c.get();
@@ -25,9 +33,9 @@ WindowClass* find(LPCSTR name) {
 ATOM register_class(WindowClass wc) {
   if (!wc.proc || wc.name.empty()) return SetLastError(ERROR_INVALID_PARAMETER), 0;
   if (find(wc.name.c_str())) return SetLastError(ERROR_CLASS_ALREADY_EXISTS), 0;
-  wc.atom = next_atom++;
-  classes.push_back(std::make_unique<WindowClass>(std::move(wc)));
-  return classes.back()->atom;
+  wc.atom = state().next_atom++;
+  state().classes.push_back(std::make_unique<WindowClass>(std::move(wc)));
+  return state().classes.back()->atom;
 }
 
 } // namespace
@@ -76,7 +84,7 @@ BOOL GetClassInfoExA(HINSTANCE, LPCSTR name, WNDCLASSEXA* wc) {
 }
 
 BOOL UnregisterClassA(LPCSTR name, HINSTANCE) {
-  auto& all = orvex::platform::classes;
+  auto& all = orvex::platform::state().classes;
   for (auto it = all.begin(); it != all.end(); ++it) {
     if ((*it).get() == orvex::platform::find(name)) {
       all.erase(it);

@@ -46,22 +46,28 @@ std::vector<HWND> logged_windows;
 class DestroyLoggedWindows : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override {
     SETREPLY(nullptr);
+    CLEARLOG();
     for (auto it = logged_windows.rbegin(); it != logged_windows.rend(); ++it)
       if (IsWindow(*it)) DestroyWindow(*it);
     logged_windows.clear();
   }
 };
 
+// The class is registered again after a test has given the layer its starting state.
 void register_logged_class() {
-  static bool registered = false;
-  if (registered) return;
+  static bool listening = false;
+  if (!listening) {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new DestroyLoggedWindows);
+    listening = true;
+  }
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(GetModuleHandleA(nullptr), kLoggedClass, &existing)) return;
   WNDCLASSA wc{};
   wc.lpfnWndProc = LOGGEDPROC;
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = kLoggedClass;
-  registered = RegisterClassA(&wc) != 0;
-  EXPECT_TRUE(registered) << "RegisterClassA failed, error " << GetLastError();
-  ::testing::UnitTest::GetInstance()->listeners().Append(new DestroyLoggedWindows);
+  EXPECT_NE(RegisterClassA(&wc), 0) << "RegisterClassA failed, error " << GetLastError();
 }
 
 void dispatch(const MSG& msg) {

@@ -18,20 +18,12 @@ void push(Event e) {
   platform::null_native::push_event(e);
 }
 
-// What the US layout types with a key and the modifiers held: letters, digits and the keys
-// that type control characters; 0 for the rest.
-int typed_character(int key, std::uint16_t modifiers) {
-  bool shift = (modifiers & mods::Shift) != 0, caps = (modifiers & mods::CapsLock) != 0;
-  if (key >= 0x04 && key <= 0x1D) {
-    int letter = key - 0x04;
-    if (modifiers & mods::Control) return letter + 1;
-    return (shift != caps ? 'A' : 'a') + letter;
-  }
-  if (modifiers & mods::Control) return 0;
-  if (key >= 0x1E && key <= 0x27) {
-    static const char plain[] = "1234567890", shifted[] = "!@#$%^&*()";
-    return (shift ? shifted : plain)[key - 0x1E];
-  }
+// The symbol of a key in the US layout, as a native side reports it: what the key types
+// without modifiers; 0 for keys that type nothing.
+int us_symbol(int key) {
+  if (key >= 0x04 && key <= 0x1D) return 'a' + (key - 0x04);
+  if (key >= 0x1E && key <= 0x27) return "1234567890"[key - 0x1E];
+  if (key >= 0x2D && key <= 0x38) return "-=[]\\\\;'`,./"[key - 0x2D];
   switch (key) {
   case 0x28: return '\r';
   case 0x29: return 0x1B;
@@ -55,13 +47,27 @@ platform::native::WindowId NATIVEID(HWND wnd) {
 }
 
 void PUSHKEY(HWND wnd, int key, bool down, std::uint16_t modifiers, bool repeat) {
+  PUSHKEYSYMBOL(wnd, key, us_symbol(key), down, modifiers, repeat);
+}
+
+void PUSHKEYSYMBOL(HWND wnd, int key, int symbol, bool down, std::uint16_t modifiers, bool repeat) {
   Event e{};
   e.type = down ? Event::Type::KeyDown : Event::Type::KeyUp;
   e.window = NATIVEID(wnd);
   e.scancode = key;
-  e.character = typed_character(key, modifiers);
+  e.symbol = symbol;
   e.repeat = repeat;
   e.modifiers = modifiers;
+  push(e);
+}
+
+void PUSHWARP(HWND wnd, int x, int y) {
+  Event e{};
+  e.type = Event::Type::Warped;
+  e.window = NATIVEID(wnd);
+  e.x = pointer_x = x;
+  e.y = pointer_y = y;
+  e.buttons = held_buttons;
   push(e);
 }
 

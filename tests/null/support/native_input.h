@@ -26,8 +26,13 @@ namespace mods = platform::native::modifier;
 platform::native::WindowId NATIVEID(HWND wnd);
 
 // A key press or release of the US layout's key at that usage id, with the modifiers held; the
-// event carries the character the key types, as the native side reports it.
+// event carries the key's symbol in that layout, as the native side reports it.
 void PUSHKEY(HWND wnd, int key, bool down, std::uint16_t modifiers = 0, bool repeat = false);
+// The same for a key whose layout gives it this symbol (what it types without modifiers).
+void PUSHKEYSYMBOL(HWND wnd, int key, int symbol, bool down, std::uint16_t modifiers = 0,
+                   bool repeat = false);
+// The program's own move of the pointer, where the windowing system reports no motion for it.
+void PUSHWARP(HWND wnd, int x, int y);
 // Pointer motion to a point of the window's client area (may lie outside it).
 void PUSHMOTION(HWND wnd, int x, int y);
 // A press or release of button::Left, Middle or Right at a point.

@@ -1,0 +1,27 @@
+// Every test of the suite starts on the layer, the null native side and the framework as a
+// program finds them when it starts, whatever the tests before it left behind, so that the whole
+// suite runs in one process as well as one test per process.
+#include "gl/support/fresh_framework.h"
+#include "module_state.h"
+#include "null_backend.h"
+
+#include <gtest/gtest.h>
+
+namespace orvex::test {
+namespace {
+
+class FreshLayer : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    platform::reset_layer_state();
+    platform::null_native::reset();
+    RESTOREFRAMEWORKSTART();
+  }
+};
+
+const bool kListening = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLayer);
+  return true;
+}();
+
+} // namespace
+} // namespace orvex::test
