@@ -9,13 +9,10 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/xvfb.sh"
-. "$root/tests/pictures.sh"
+. "$root/scripts/lib/scenario.sh"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-
-now_ms() { date +%s%3N; }
 
 # --- What a row uses (each row runs in a subshell of its own, with $work and its own server).
 

@@ -1,5 +1,5 @@
 # Helpers for running the programs under a private Wayland compositor (weston); sourced by the
-# scripts. Needs scripts/xvfb.sh sourced first.
+# scripts. Needs xvfb.sh sourced first.
 
 # Starts weston with the given backend ("x11": on a private Xvfb of the given size, with a seat
 # of the X server's keyboard and pointer; "headless": no output and no input seat) and any
