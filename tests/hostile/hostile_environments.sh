@@ -160,8 +160,15 @@ depth_row() {
     local visual_depth
     visual_depth=$(xwininfo -id "$window" | awk '/Depth:/{print $2}')
     [ "$visual_depth" != 32 ] || fail "the window has an alpha channel (depth 32)"
-    import -window "$window" "$work/shot.png"
-    [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] || fail "the picture is black"
+    # The first frame comes once the pictures are loaded and the lists built, which takes many
+    # seconds on a loaded machine: the picture must stop being black within 30 s.
+    local drawn=
+    for _ in $(seq 60); do
+      import -window "$window" "$work/shot.png" 2>/dev/null &&
+        [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] && { drawn=1; break; }
+      sleep 0.5
+    done
+    [ -n "$drawn" ] || fail "the picture is black"
     press "$window" Escape
     expect_exit 0 10
     echo "the demo at depth $depth in a window of depth $visual_depth" >"$work/outcome"
