@@ -53,9 +53,12 @@ INI
 }
 
 stop_weston() {
-  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+  if [ -n "${WESTON_PID:-}" ]; then
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+  fi
   WESTON_PID=
   stop_xvfb
-  [ -n "${WESTON_RUNTIME:-}" ] && rm -rf "$WESTON_RUNTIME"
+  [ -z "${WESTON_RUNTIME:-}" ] || rm -rf "$WESTON_RUNTIME"
   WESTON_RUNTIME=
 }

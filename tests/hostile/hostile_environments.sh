@@ -334,13 +334,24 @@ run_row() {
   local name=$1
   work=$(mktemp -d)
   (
-    trap '[ -n "${app_pid:-}" ] && kill -9 "$app_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
+    # NOTE: errexit holds in this trap: a step that fails (killing a program that has already
+    # ended) would end it there and leave the row's X server running.
+    trap 'echo "${XVFB_PID:-}" >"$results/$name.server"
+      [ -z "${app_pid:-}" ] || kill -9 "$app_pid" 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
     begun=$(now_ms)
     "row_$name" >"$results/$name.log" 2>&1
     echo "$(($(now_ms) - begun))" >"$results/$name.ms"
     [ -f "$work/outcome" ] && cat "$work/outcome" >"$results/$name.outcome"
     true
   ) || true
+  # The row's X server ends with the row: a server left running would outlive the suite.
+  local server
+  server=$(cat "$results/$name.server" 2>/dev/null || true)
+  if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
+    echo "FAIL: the row left its X server (process $server) running" >>"$results/$name.log"
+    kill "$server" 2>/dev/null || true
+    return 0
+  fi
   [ -f "$results/$name.ms" ] && touch "$results/$name.ok"
 }
 
