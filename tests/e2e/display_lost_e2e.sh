@@ -2,8 +2,6 @@
 # the demo promptly with exit code 5 and a line on standard error, instead of leaving it hanging.
 . "$(dirname "$0")/lib.sh"
 
-now_ms() { date +%s%3N; }
-
 for signal in TERM KILL; do
   start_xvfb 1024x768
   start_demo

@@ -33,19 +33,8 @@ same_colour() {
     [ "${d#-}" -le 2 ] || return 1
   done
 }
-# "x y width height" of a button from the line the gallery printed for it.
-button_place() {
-  awk -v id="$1" '$1 == "button" && $2 == id { split($4, p, ","); split($6, s, "x");
-    print p[1], p[2], s[1], s[2] }' "$work/stdout"
-}
-wait_for_line() {
-  for _ in $(seq 50); do
-    grep -qx "$1" "$work/stdout" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-shot() {
+# A picture of the gallery's window, kept among the screenshots; prints its path.
+shot_window() {
   import -window "$w" "$shots/$1.png"
   echo "$shots/$1.png"
 }
@@ -79,17 +68,17 @@ check_picture() {
 }
 xdotool mousemove $((win_x + 400)) $((win_y + 300))
 sleep 0.5
-check_picture N "$(shot gallery-normal)" "before the pointer comes"
+check_picture N "$(shot_window gallery-normal)" "before the pointer comes"
 xdotool mousemove $((win_x + at_x)) $((win_y + at_y))
 sleep 0.5
-check_picture H "$(shot gallery-hover)" "pointer on the button"
+check_picture H "$(shot_window gallery-hover)" "pointer on the button"
 xdotool mousedown 1
 sleep 0.5
-check_picture P "$(shot gallery-pressed)" "left button down on the button"
+check_picture P "$(shot_window gallery-pressed)" "left button down on the button"
 xdotool mouseup 1
 wait_for_line "command 102" || fail "no 'command 102' after the release: $(cat "$work/stdout")"
 sleep 0.5
-check_picture N "$(shot gallery-released)" "after the click"
+check_picture N "$(shot_window gallery-released)" "after the click"
 
 # -- The status bar: the face colour along the bottom, and text in its first part.
 bottom="$shots/gallery-released.png"
@@ -118,7 +107,7 @@ burst=$(grep '^command ' "$work/stdout" | tail -n +2 | tr '\n' ' ')
 sleep 0.5
 eval "$(xdotool getmouselocation --shell)"
 [ "$X,$Y" = "$((win_x + 400)),$((win_y + 300))" ] || fail "free look did not centre the pointer ($X,$Y)"
-shot gallery-free-look >/dev/null
+shot_window gallery-free-look >/dev/null
 
 focus "$w"
 xdotool key Escape

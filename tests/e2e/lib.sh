@@ -2,9 +2,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/xvfb.sh"
-. "$root/tests/wait_exit.sh"
-. "$root/tests/pictures.sh"
+. "$root/scripts/lib/scenario.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -38,15 +36,4 @@ with_zenity() {
 start_demo() {
   (cd "$build" && PATH=$program_path exec ./reflection-map) >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
-}
-
-# Geometry of a window as "x y width height".
-geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-
-focus() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.2
 }

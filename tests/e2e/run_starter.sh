@@ -11,9 +11,6 @@ warm_pixels() {
   convert "$1" -crop "$2" +repage -separate -delete 1 -compose MinusSrc -composite -threshold 15% \
     -format '%[fx:int(mean*w*h)]' info:
 }
-differing() {
-  compare -metric AE -fuzz 5% "$1" "$2" null: 2>&1 | cut -d' ' -f1 || true
-}
 
 (cd "$build" && exec ./starter) >"$work/stdout" 2>"$work/stderr" &
 app_pid=$!

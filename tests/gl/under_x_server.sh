@@ -3,7 +3,7 @@
 # usage: under_x_server.sh <gl_tests executable> <one test's full name>
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/xvfb.sh"
+. "$root/scripts/lib/xvfb.sh"
 trap stop_xvfb EXIT
 start_xvfb 1024x768
 output=$(env -u SDL_VIDEODRIVER "$1" --gtest_filter="$2" 2>&1) || { echo "$output"; exit 1; }

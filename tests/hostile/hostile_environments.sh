@@ -9,13 +9,10 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-. "$root/scripts/xvfb.sh"
-. "$root/tests/pictures.sh"
+. "$root/scripts/lib/scenario.sh"
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-
-now_ms() { date +%s%3N; }
 
 # --- What a row uses (each row runs in a subshell of its own, with $work and its own server).
 
@@ -163,8 +160,15 @@ depth_row() {
     local visual_depth
     visual_depth=$(xwininfo -id "$window" | awk '/Depth:/{print $2}')
     [ "$visual_depth" != 32 ] || fail "the window has an alpha channel (depth 32)"
-    import -window "$window" "$work/shot.png"
-    [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] || fail "the picture is black"
+    # The first frame comes once the pictures are loaded and the lists built, which takes many
+    # seconds on a loaded machine: the picture must stop being black within 30 s.
+    local drawn=
+    for _ in $(seq 60); do
+      import -window "$window" "$work/shot.png" 2>/dev/null &&
+        [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] && { drawn=1; break; }
+      sleep 0.5
+    done
+    [ -n "$drawn" ] || fail "the picture is black"
     press "$window" Escape
     expect_exit 0 10
     echo "the demo at depth $depth in a window of depth $visual_depth" >"$work/outcome"
@@ -330,13 +334,24 @@ run_row() {
   local name=$1
   work=$(mktemp -d)
   (
-    trap '[ -n "${app_pid:-}" ] && kill -9 "$app_pid" 2>/dev/null; stop_xvfb; rm -rf "$work"' EXIT
+    # NOTE: errexit holds in this trap: a step that fails (killing a program that has already
+    # ended) would end it there and leave the row's X server running.
+    trap 'echo "${XVFB_PID:-}" >"$results/$name.server"
+      [ -z "${app_pid:-}" ] || kill -9 "$app_pid" 2>/dev/null || true; stop_xvfb; rm -rf "$work"' EXIT
     begun=$(now_ms)
     "row_$name" >"$results/$name.log" 2>&1
     echo "$(($(now_ms) - begun))" >"$results/$name.ms"
     [ -f "$work/outcome" ] && cat "$work/outcome" >"$results/$name.outcome"
     true
   ) || true
+  # The row's X server ends with the row: a server left running would outlive the suite.
+  local server
+  server=$(cat "$results/$name.server" 2>/dev/null || true)
+  if [ -n "$server" ] && kill -0 "$server" 2>/dev/null; then
+    echo "FAIL: the row left its X server (process $server) running" >>"$results/$name.log"
+    kill "$server" 2>/dev/null || true
+    return 0
+  fi
   [ -f "$results/$name.ms" ] && touch "$results/$name.ok"
 }
 

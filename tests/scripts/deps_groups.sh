@@ -18,4 +18,16 @@ while read -r groups; do
     status=1
   fi
 done <<<"$calls"
+
+# scripts/deps is the one place that installs packages from the archive: a script of its own
+# that calls apt-get itself skips the groups, the progress lines and the unattended settings.
+# scripts/install_check installs the packages the build made, which is what it tests.
+others=$(cd "$root" && grep -rlE 'apt(-get)?( +-[^ ]+)* +install' scripts tests .ci |
+  grep -vxE 'scripts/deps|scripts/install_check' || true)
+if [ -n "$others" ]; then
+  echo "FAIL: packages installed outside scripts/deps, in: $others" >&2
+  status=1
+else
+  echo "ok   only scripts/deps installs packages from the archive"
+fi
 exit $status

@@ -6,7 +6,7 @@
 # Environment: WAYLAND_DESKTOPS (default "mutter kwin").
 [ -n "${ORVEX_SESSION_BUS:-}" ] || exec env ORVEX_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 . "$(dirname "$0")/lib.sh"
-. "$root/scripts/desktops.sh"
+. "$root/scripts/lib/compositors.sh"
 trap 'cleanup; stop_nested_compositor' EXIT
 
 # The sky at the top of the client area moves between two screenshots: the demo draws.
@@ -22,7 +22,7 @@ drawing() {
 for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
   start_client reflection-map
-  answer_question Escape || fail "$compositor: the question was not asked"
+  answer_helper_question Escape || fail "$compositor: the question was not asked"
   # The question's box may still be fading out, its bar of KWin's colour: the window's is wider.
   for _ in $(seq 20); do
     wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"

@@ -4,11 +4,6 @@
 # very same picture; any key hands the pointer back; Escape ends it with exit code 0.
 . "$(dirname "$0")/lib.sh"
 
-# "x y width height" of a button from the line the gallery printed for it.
-button_place() {
-  awk -v id="$1" '$1 == "button" && $2 == id { split($4, p, ","); split($6, s, "x");
-    print p[1], p[2], s[1], s[2] }' "$work/stdout"
-}
 commands() { grep -c "^command $1\$" "$work/stdout" || true; }
 wait_for_commands() {
   for _ in $(seq 50); do

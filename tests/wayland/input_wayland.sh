@@ -4,7 +4,7 @@
 start_weston x11 1024x768
 
 start_client reflection-map
-answer_question Escape || fail "the question was not asked"
+answer_helper_question Escape || fail "the question was not asked"
 wait_for_client_window || fail "no window with a title bar: $(shot no-window)"
 sleep 1
 before=$(shot before-drag)

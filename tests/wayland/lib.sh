@@ -5,10 +5,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$root/scripts/xvfb.sh"
-. "$root/scripts/weston.sh"
-. "$root/tests/wait_exit.sh"
-. "$root/tests/pictures.sh"
+. "$root/scripts/lib/scenario.sh"
+. "$root/scripts/lib/weston.sh"
 
 work=$(mktemp -d)
 cleanup() {
@@ -49,8 +47,9 @@ shot() {
 }
 
 # The start-up question: a box shown by a helper process of the demo (no X display to draw
-# one on). Answers it with a key (Return: Yes, Escape: No), again if the box stays.
-answer_question() {
+# one on), where answer_question (xvfb.sh) looks for the box's own X window. Answers it with a
+# key (Return: Yes, Escape: No), again if the box stays.
+answer_helper_question() {
   local key=$1 box=
   for _ in $(seq 200); do
     box=$(pgrep -P "$app_pid" | head -1) && [ -n "$box" ] && break

@@ -8,7 +8,7 @@
 for signal in TERM KILL; do
   start_weston x11 1024x768
   start_client reflection-map
-  answer_question Escape || fail "the question was not asked"
+  answer_helper_question Escape || fail "the question was not asked"
   wait_for_client_window || fail "no window: $(shot lost-no-window)"
   sleep 1
   kill -0 "$app_pid" 2>/dev/null || fail "the demo ended before the compositor went away"

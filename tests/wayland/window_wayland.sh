@@ -7,7 +7,7 @@ start_weston x11 1024x768
 
 # -- No: the window.
 start_client reflection-map
-answer_question Escape || fail "the question was not asked"
+answer_helper_question Escape || fail "the question was not asked"
 wait_for_client_window || fail "no window with a title bar: $(shot no-window)"
 [ "$win_w" = 800 ] || fail "the title bar is $win_w pixels wide, not 800"
 # WAYLAND_DEBUG names an object interface@id, and interface#id from libwayland 1.23 on.
@@ -26,7 +26,7 @@ wait_exit 10
 
 # -- Yes: full screen, over the panel.
 start_client reflection-map
-answer_question Return || fail "the question was not asked"
+answer_helper_question Return || fail "the question was not asked"
 for _ in $(seq 40); do
   sleep 0.5
   full=$(shot full-screen)

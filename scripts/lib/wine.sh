@@ -1,10 +1,5 @@
 # Helpers for running Windows builds under Wine on a virtual display; sourced by the scripts
-# (scripts/fidelity, scripts/windows) after scripts/xvfb.sh.
-
-# Installs MinGW-w64 and Wine, each only when missing.
-install_wine_packages() {
-  "$(dirname "${BASH_SOURCE[0]}")/deps" windows
-}
+# (scripts/fidelity, scripts/windows) after xvfb.sh.
 
 # Creates a fresh 64-bit Wine prefix in the given directory with one persistent wineserver,
 # windows that no window manager manages, and no quiet downloads of .NET or a browser engine.

@@ -1,5 +1,5 @@
 # Helpers for running the programs under a private Wayland compositor (weston); sourced by the
-# scripts. Needs scripts/xvfb.sh sourced first.
+# scripts. Needs xvfb.sh sourced first.
 
 # Starts weston with the given backend ("x11": on a private Xvfb of the given size, with a seat
 # of the X server's keyboard and pointer; "headless": no output and no input seat) and any
@@ -53,9 +53,12 @@ INI
 }
 
 stop_weston() {
-  [ -n "${WESTON_PID:-}" ] && kill "$WESTON_PID" 2>/dev/null && wait "$WESTON_PID" 2>/dev/null
+  if [ -n "${WESTON_PID:-}" ]; then
+    kill "$WESTON_PID" 2>/dev/null || true
+    wait "$WESTON_PID" 2>/dev/null || true
+  fi
   WESTON_PID=
   stop_xvfb
-  [ -n "${WESTON_RUNTIME:-}" ] && rm -rf "$WESTON_RUNTIME"
+  [ -z "${WESTON_RUNTIME:-}" ] || rm -rf "$WESTON_RUNTIME"
   WESTON_RUNTIME=
 }

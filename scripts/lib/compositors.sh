@@ -1,6 +1,6 @@
 # Helpers for GNOME's and KDE's window managers and compositors (mutter, KWin): starting them as
 # nested Wayland compositors on a private Xvfb (scripts/deps compositors installs them). Sourced
-# by the scripts; needs scripts/xvfb.sh sourced first.
+# by the scripts; needs xvfb.sh sourced first.
 
 # Starts a compositor ("mutter" or "kwin") as a Wayland compositor whose one output is a window
 # of a private Xvfb of the given size, at the Xvfb's origin, so that xdotool drives it and the

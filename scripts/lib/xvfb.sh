@@ -19,8 +19,13 @@ start_xvfb() {
   export DISPLAY=":$display"
 }
 
+# Stops the server started by start_xvfb. Never fails, so that an EXIT trap under set -e goes
+# on to what follows it.
 stop_xvfb() {
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
   XVFB_PID=
 }
 
