@@ -384,16 +384,22 @@ void wait_while_unseen(WindowId window) {
   SDL_Window* w = sdl_window(window);
   constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
   constexpr int kRecheckMs = 100;
+  auto check_full_screen = [window](SDL_Window* sdl) {
+    LiveWindow* live = live_window(window);
+    if (live && live->check_full_screen_until) {
+      if (static_cast<Sint32>(SDL_GetTicks() - live->check_full_screen_until) >= 0 ||
+          restore_full_screen_state(sdl))
+        live->check_full_screen_until = 0;
+    }
+  };
+  // The state is looked after while the window is minimised as well: SDL changes it as the
+  // window goes.
   while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+    check_full_screen(w);
     if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
     w = sdl_window(window);
   }
-  LiveWindow* live = live_window(window);
-  if (w && live && live->check_full_screen_until) {
-    if (static_cast<Sint32>(SDL_GetTicks() - live->check_full_screen_until) >= 0 ||
-        restore_full_screen_state(w))
-      live->check_full_screen_until = 0;
-  }
+  if (w) check_full_screen(w);
   if (w) wait_while_frames_withheld(w);
 }
 
