@@ -227,6 +227,7 @@ WindowId create_window(const WindowRequest& request) {
   }
   if (!window) return 0;
   watch_wayland_connection(window);
+  follow_wayland_buttons(window);
   static const bool watching = (SDL_AddEventWatch(note_minimise_or_restore, nullptr), true);
   (void)watching;
   live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
@@ -238,6 +239,7 @@ void destroy_window(WindowId window) {
     if (w.id == window) w.destroyed = true;
   if (SDL_Window* w = sdl_window(window)) {
     forget_frames(w);
+    forget_wayland_buttons(w);
     SDL_DestroyWindow(w);
   }
 }
