@@ -49,6 +49,7 @@ struct ButtonFollower {
   Uint32 held = 0;  // SDL button masks held while the pointer was over a window
   Uint32 lost = 0;  // held when the pointer left: their releases reach no window of ours
   bool dispatching = false;
+  SDL_threadID thread = 0; // the one that pumps SDL's events and dispatches the queue
 };
 ButtonFollower follower;
 
@@ -146,6 +147,7 @@ const wl_registry_listener registry_listener{registry_global, registry_global_re
 
 bool start_following(wl_display* display) {
   follower.display = display;
+  follower.thread = SDL_ThreadID();
   follower.queue = wl_display_create_queue(display);
   follower.display_wrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
   if (!follower.queue || !follower.display_wrapper) return false;
@@ -193,7 +195,9 @@ void forget_wayland_buttons(SDL_Window* window) {
 }
 
 void take_dropped_wayland_presses() {
-  if (!follower.queue || follower.dispatching) return;
+  // NOTE: SDL queues an event from any thread that pushes one; the queue is dispatched only
+  // on the thread that made the windows, as SDL's own.
+  if (!follower.queue || follower.dispatching || SDL_ThreadID() != follower.thread) return;
   follower.dispatching = true;
   wl_display_dispatch_queue_pending(follower.display, follower.queue);
   follower.dispatching = false;
