@@ -58,9 +58,10 @@ bool iconic(Display* display, Window window) {
 // manager has already unmapped to minimise it, SDL does so by writing _NET_WM_STATE itself, and
 // that replaces the manager's own record: the minimised window then reads as shown (without
 // _NET_WM_STATE_HIDDEN) and not full screen, and a panel takes it for a visible ordinary window
-// (its button then minimises it instead of bringing it back). A manager that reads the property
-// back also forgets the full-screen state it still applies. The record is put back as the
-// manager keeps it for a minimised full-screen window: hidden, full screen, not focused.
+// (its button then minimises it instead of bringing it back), and a manager that takes the
+// property back as it restores the window may write it out at first without full screen. The
+// record is put back as the manager keeps it for a minimised full-screen window: hidden, full
+// screen, not focused.
 bool repair_minimised_state(Display* display, Window window, Atom state, Atom full_screen) {
   if (!iconic(display, window)) return false;
   Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
