@@ -227,6 +227,7 @@ WindowId create_window(const WindowRequest& request) {
   }
   if (!window) return 0;
   watch_wayland_connection(window);
+  follow_wayland_buttons(window);
   static const bool watching = (SDL_AddEventWatch(note_minimise_or_restore, nullptr), true);
   (void)watching;
   live_windows.push_back({SDL_GetWindowID(window), x_id_of(window)});
@@ -238,6 +239,7 @@ void destroy_window(WindowId window) {
     if (w.id == window) w.destroyed = true;
   if (SDL_Window* w = sdl_window(window)) {
     forget_frames(w);
+    forget_wayland_buttons(w);
     SDL_DestroyWindow(w);
   }
 }
@@ -384,16 +386,22 @@ void wait_while_unseen(WindowId window) {
   SDL_Window* w = sdl_window(window);
   constexpr Uint32 kUnseen = SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN;
   constexpr int kRecheckMs = 100;
+  auto check_full_screen = [window](SDL_Window* sdl) {
+    LiveWindow* live = live_window(window);
+    if (live && live->check_full_screen_until) {
+      if (static_cast<Sint32>(SDL_GetTicks() - live->check_full_screen_until) >= 0 ||
+          restore_full_screen_state(sdl))
+        live->check_full_screen_until = 0;
+    }
+  };
+  // The state is looked after while the window is minimised as well: SDL changes it as the
+  // window goes.
   while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+    check_full_screen(w);
     if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
     w = sdl_window(window);
   }
-  LiveWindow* live = live_window(window);
-  if (w && live && live->check_full_screen_until) {
-    if (static_cast<Sint32>(SDL_GetTicks() - live->check_full_screen_until) >= 0 ||
-        restore_full_screen_state(w))
-      live->check_full_screen_until = 0;
-  }
+  if (w) check_full_screen(w);
   if (w) wait_while_frames_withheld(w);
 }
 

@@ -164,6 +164,7 @@ void wait_while_frames_withheld(SDL_Window* window) {
   if (!watch) return;
   end_if_compositor_lost();
   take_frame_answers(watch);
+  take_dropped_wayland_presses();
   Uint32 now = SDL_GetTicks();
   if (!watch->pending) {
     // The next swap's commit carries the request.

@@ -30,6 +30,16 @@ void wait_while_frames_withheld(SDL_Window* window);
 // Forgets the frame requests of a window about to be destroyed.
 void forget_frames(SDL_Window* window);
 
+// Follows the mouse buttons over a window made on the Wayland driver on a pointer of the
+// layer's own, so that a press SDL drops (its button's release went to no window of ours)
+// still reaches the event queue; see sdl_wayland_buttons.cpp. Does nothing on other drivers.
+void follow_wayland_buttons(SDL_Window* window);
+// Forgets a window about to be destroyed.
+void forget_wayland_buttons(SDL_Window* window);
+// Hands SDL the dropped presses among the compositor's events read so far; cheap enough for
+// every frame.
+void take_dropped_wayland_presses();
+
 // The pointer cannot be moved on Wayland: a move request locks it where it is and from then
 // on reports relative motion added to a point of the layer's own (see sdl_relative_look.cpp).
 void relative_look_warp(int x, int y);

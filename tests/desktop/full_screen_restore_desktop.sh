@@ -7,23 +7,31 @@ start_demo
 answer_question Return || fail "no question"
 w=$(wait_for_window '"Reflection map"') || fail "no window"
 full_screen() {
-  xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN && [ "$(geometry "$w")" = "0 0 1280 1024" ]
+  xwininfo -id "$w" | grep -q IsViewable && xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN &&
+    [ "$(geometry "$w")" = "0 0 1280 1024" ]
 }
 for _ in $(seq 100); do full_screen && break; sleep 0.2; done
 full_screen || fail "$wm: not full screen at the start ($(geometry "$w"); $(xprop -id "$w" _NET_WM_STATE))"
 wait_first_frame "$w"
 
-# NOTE: KWin at times shows a full-screen window again at once when it is minimised: SDL asks
-# to leave full screen when it sees the window minimised, and KWin may answer by restoring it.
-# That restore must bring the full-screen state back as well; it is printed.
+# Whether the window manager keeps the window minimised, by the ICCCM state that only the
+# manager writes (the program itself may write _NET_WM_STATE).
+iconic() { xprop -id "$w" WM_STATE 2>/dev/null | grep -q "window state: Iconic"; }
+
+# While it is minimised, what panels read must say so (_NET_WM_STATE_HIDDEN): SDL rewrites the
+# state as the window goes. A window manager that brings the window back by itself at once
+# (so far none here) is let be; the restore must then bring the full-screen state back too.
 xdotool windowminimize "$w"
+for _ in $(seq 50); do iconic && break; sleep 0.1; done
 sleep 1.5
-if minimised; then
+if iconic; then
+  xprop -id "$w" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN ||
+    fail "$wm: minimised, but its state reads as shown: $(xprop -id "$w" _NET_WM_STATE)"
   xdotool windowactivate "$w" 2>/dev/null || xdotool windowmap "$w"
-  for _ in $(seq 50); do minimised || break; sleep 0.1; done
-  minimised && fail "$wm: the window did not come back"
+  for _ in $(seq 50); do iconic || break; sleep 0.1; done
+  iconic && fail "$wm: the window did not come back"
 else
-  echo "$wm: the window came back by itself at once after it was minimised"
+  echo "$wm: the window came back by itself after it was minimised"
 fi
 for _ in $(seq 50); do full_screen && break; sleep 0.1; done
 full_screen ||
