@@ -6,7 +6,7 @@
 # Environment: WAYLAND_CUT_SHORT (default "weston mutter kwin").
 [ -n "${ORVEX_SESSION_BUS:-}" ] || exec env ORVEX_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 . "$(dirname "$0")/lib.sh"
-. "$root/scripts/desktops.sh"
+. "$root/scripts/lib/compositors.sh"
 trap 'cleanup; stop_nested_compositor' EXIT
 
 # Pixels of the demo's bottom rows (floor and sea, where the orbiting sphere never passes,
@@ -28,7 +28,7 @@ for compositor in ${WAYLAND_CUT_SHORT:-weston mutter kwin}; do
   *) start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start" ;;
   esac
   start_client reflection-map
-  answer_question Escape || fail "$compositor: the question was not asked"
+  answer_helper_question Escape || fail "$compositor: the question was not asked"
   # The question's box may still be fading out, its bar of KWin's colour: the window's is wider.
   for _ in $(seq 20); do
     wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"
