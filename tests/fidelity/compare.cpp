@@ -13,6 +13,13 @@
 //   mask SCENARIO REGEX | reason            text matching REGEX reads "*" in both records
 //   drop SIDE SCENARIO REGEX | reason       lines matching REGEX are dropped from the record of
 //                                          SIDE (native or reference)
+//   drop-after SIDE SCENARIO ANCHOR ;; REGEX [;; REGEX...] | reason
+//                                          a run of lines matching the REGEXes in order, right
+//                                          after a line matching ANCHOR, is dropped from the
+//                                          record of SIDE (the anchor stays): for lines that
+//                                          are the same elsewhere in the record, where they are
+//                                          no difference. It applies after the other entries,
+//                                          to the lines they leave, as the differences show
 // A REGEX (ECMAScript) is the rest of the entry before " | " and may contain spaces.
 // An entry may start with a condition on the reference's major version, "reference<N" or
 // "reference>=N": it applies only to a reference of such a version (given with
@@ -33,6 +40,8 @@ namespace {
 struct Entry {
   std::string kind, subject, scenario, side, pattern_text, reason;
   std::regex pattern;
+  // drop-after: the anchor and the run's lines.
+  std::vector<std::regex> run;
   int line = 0;
   bool used = false;
   // The versions of the reference the entry applies to: [from, below).
@@ -90,15 +99,33 @@ bool parse_entries(const std::string& path, std::vector<Entry>* entries) {
       ok = ok && static_cast<bool>(fields >> e.scenario >> std::ws);
       std::getline(fields, e.pattern_text);
       ok = ok && !e.pattern_text.empty();
-    } else if (e.kind == "drop") {
+    } else if (e.kind == "drop" || e.kind == "drop-after") {
       ok = ok && static_cast<bool>(fields >> e.side >> e.scenario >> std::ws) &&
            (e.side == "native" || e.side == "reference");
       std::getline(fields, e.pattern_text);
       ok = ok && !e.pattern_text.empty();
+      if (ok && e.kind == "drop-after") {
+        // The anchor and at least one line to drop, each a regular expression.
+        const std::string separator = " ;; ";
+        std::size_t start = 0;
+        for (;;) {
+          const std::size_t end = e.pattern_text.find(separator, start);
+          const std::string part = e.pattern_text.substr(start, end - start);
+          try {
+            ok = ok && !part.empty();
+            if (ok) e.run.emplace_back(part);
+          } catch (const std::regex_error&) {
+            ok = false;
+          }
+          if (end == std::string::npos) break;
+          start = end + separator.size();
+        }
+        ok = ok && e.run.size() >= 2;
+      }
     } else {
       ok = false;
     }
-    if (ok && !e.pattern_text.empty()) {
+    if (ok && !e.pattern_text.empty() && e.kind != "drop-after") {
       try {
         e.pattern = std::regex(e.pattern_text);
       } catch (const std::regex_error&) {
@@ -150,6 +177,23 @@ Lines apply(const Lines& in, const std::string& scenario, bool reference,
         e.used = true;
       }
     out.push_back(s);
+  }
+  for (Entry& e : entries) {
+    if (e.kind != "drop-after" || e.scenario != scenario || (e.side == "reference") != reference)
+      continue;
+    const std::size_t length = e.run.size() - 1;
+    Lines kept;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      kept.push_back(out[i]);
+      if (!std::regex_search(out[i], e.run[0]) || i + length >= out.size()) continue;
+      bool matches = true;
+      for (std::size_t k = 1; k <= length && matches; ++k)
+        matches = std::regex_search(out[i + k], e.run[k]);
+      if (!matches) continue;
+      e.used = true;
+      i += length;
+    }
+    out = std::move(kept);
   }
   return out;
 }
