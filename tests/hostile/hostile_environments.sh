@@ -89,13 +89,23 @@ expect_gone() {
   return 0
 }
 
-# Brings the program to a state: the start-up question, the "Error" box (on a server without
-# GLX), or the frame loop.
+# A broken driver installation, as the settings that make one for the program: the GL driver
+# cannot be loaded. Where Mesa loads its DRI driver from a directory (Debian 12), that directory
+# is one that does not exist. Where Mesa links its drivers into its GLX library (libgallium,
+# Debian 13) it reads no driver directory, so that setting changes nothing there; the GLX vendor
+# library is then one that does not exist, and the dispatch library finds no driver at all.
+broken_driver=(LIBGL_DRIVERS_PATH=/nonexistent)
+if compgen -G '/usr/lib/*/libgallium*.so' >/dev/null; then
+  broken_driver+=(__GLX_VENDOR_LIBRARY_NAME=nonexistent)
+fi
+
+# Brings the program to a state: the start-up question, the "Error" box (with a broken driver
+# installation), or the frame loop.
 reach() {
   case $1 in
   question) launch reflection-map && box "Video!" >/dev/null ;;
   error_box)
-    launch LIBGL_DRIVERS_PATH=/nonexistent reflection-map
+    launch "${broken_driver[@]}" reflection-map
     answer_question Escape || fail "the question did not take its answer"
     box Error >/dev/null
     ;;
@@ -273,7 +283,7 @@ row_locale_c() {
   start_xvfb 1280x1024
   local -a width=()
   for locale in C.UTF-8 C; do
-    launch LC_ALL=$locale LIBGL_DRIVERS_PATH=/nonexistent reflection-map
+    launch LC_ALL=$locale "${broken_driver[@]}" reflection-map
     answer_question Escape || fail "no question"
     local b
     b=$(box Error)
