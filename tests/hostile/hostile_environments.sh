@@ -90,13 +90,13 @@ expect_gone() {
 }
 
 # A broken driver installation, as the settings that make one for the program: the GL driver
-# cannot be loaded. Where Mesa loads its DRI driver from a directory (Debian 12), that directory
+# cannot be set up. Where Mesa loads its DRI driver from a directory (Debian 12), that directory
 # is one that does not exist. Where Mesa links its drivers into its GLX library (libgallium,
-# Debian 13) it reads no driver directory, so that setting changes nothing there; the GLX vendor
-# library is then one that does not exist, and the dispatch library finds no driver at all.
+# Debian 13) it reads no driver directory, so that setting changes nothing there; the software
+# driver it is to use is then one that does not exist, and GLX cannot make its screen.
 broken_driver=(LIBGL_DRIVERS_PATH=/nonexistent)
 if compgen -G '/usr/lib/*/libgallium*.so' >/dev/null; then
-  broken_driver+=(__GLX_VENDOR_LIBRARY_NAME=nonexistent)
+  broken_driver+=(GALLIUM_DRIVER=nonexistent)
 fi
 
 # Brings the program to a state: the start-up question, the "Error" box (with a broken driver
