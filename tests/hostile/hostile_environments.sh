@@ -126,7 +126,9 @@ still_picture() {
   launch "$@" still_frame 30 "$work/stop"
   for _ in $(seq 600); do grep -qx still "$work/stdout" && break; sleep 0.1; done
   grep -qx still "$work/stdout" || fail "no still frame"
-  window=$(box "Reflection map")
+  # A row's commands run without errexit (its status is read), and import, like xwininfo
+  # below, given no window waits for a click on one: a missing window ends the row here.
+  window=$(box "Reflection map") || exit 1
   import -window "$window" "$out"
   touch "$work/stop"
   expect_exit 0 10
@@ -286,7 +288,7 @@ row_locale_c() {
     launch LC_ALL=$locale "${broken_driver[@]}" reflection-map
     answer_question Escape || fail "no question"
     local b
-    b=$(box Error)
+    b=$(box Error) || exit 1
     width[${#width[@]}]=$(xwininfo -id "$b" | awk '/Width:/{print $2}')
     press "$b" Return
     expect_exit 2 10
