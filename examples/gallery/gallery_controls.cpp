@@ -76,6 +76,17 @@ void CREATEBUTTONS() {
     std::fflush(stdout);
   }
   BMPTYPE.clear();
+  // Where the client area is on the screen and how large: a driver clicks the buttons from
+  // their places above, which are relative to it, and the window's frame (its own or the window
+  // manager's) is not the same everywhere.
+  RECT CLIENT{};
+  GetClientRect(HWINDOW, &CLIENT);
+  POINT ORIGIN{0, 0};
+  ClientToScreen(HWINDOW, &ORIGIN);
+  std::printf("client area at %d,%d size %dx%d\n", static_cast<int>(ORIGIN.x),
+              static_cast<int>(ORIGIN.y), static_cast<int>(CLIENT.right - CLIENT.left),
+              static_cast<int>(CLIENT.bottom - CLIENT.top));
+  std::fflush(stdout);
 }
 
 void SHOWSETTINGS() {

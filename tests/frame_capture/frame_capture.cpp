@@ -97,6 +97,13 @@ int main(int argc, char** argv) {
   const std::string directory = argv[1];
 
   app::DEMOSTARTUP(false);
+  // The client area the window got, and with it the GL drawable: where the window's size
+  // includes a frame, the drawable is smaller than the viewport and only its part compares.
+  RECT client{};
+  GetClientRect(HWINDOW, &client);
+  std::printf("client area %dx%d\n", static_cast<int>(client.right - client.left),
+              static_cast<int>(client.bottom - client.top));
+  std::fflush(stdout);
   int status = 0;
   std::size_t next = 0;
   for (int frame = 1; next < std::size(kShots) && ACTIVE; ++frame) {

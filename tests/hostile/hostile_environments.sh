@@ -86,13 +86,23 @@ expect_gone() {
   return 0
 }
 
-# Brings the program to a state: the start-up question, the "Error" box (on a server without
-# GLX), or the frame loop.
+# A broken driver installation, as the settings that make one for the program: the GL driver
+# cannot be set up. Where Mesa loads its DRI driver from a directory (Debian 12), that directory
+# is one that does not exist. Where Mesa links its drivers into its GLX library (libgallium,
+# Debian 13) it reads no driver directory, so that setting changes nothing there; the software
+# driver it is to use is then one that does not exist, and GLX cannot make its screen.
+broken_driver=(LIBGL_DRIVERS_PATH=/nonexistent)
+if compgen -G '/usr/lib/*/libgallium*.so' >/dev/null; then
+  broken_driver+=(GALLIUM_DRIVER=nonexistent)
+fi
+
+# Brings the program to a state: the start-up question, the "Error" box (with a broken driver
+# installation), or the frame loop.
 reach() {
   case $1 in
   question) launch reflection-map && box "Video!" >/dev/null ;;
   error_box)
-    launch LIBGL_DRIVERS_PATH=/nonexistent reflection-map
+    launch "${broken_driver[@]}" reflection-map
     answer_question Escape || fail "the question did not take its answer"
     box Error >/dev/null
     ;;
@@ -113,7 +123,9 @@ still_picture() {
   launch "$@" still_frame 30 "$work/stop"
   for _ in $(seq 600); do grep -qx still "$work/stdout" && break; sleep 0.1; done
   grep -qx still "$work/stdout" || fail "no still frame"
-  window=$(box "Reflection map")
+  # A row's commands run without errexit (its status is read), and import, like xwininfo
+  # below, given no window waits for a click on one: a missing window ends the row here.
+  window=$(box "Reflection map") || exit 1
   import -window "$window" "$out"
   touch "$work/stop"
   expect_exit 0 10
@@ -277,10 +289,10 @@ row_locale_c() {
   start_xvfb 1280x1024
   local -a width=()
   for locale in C.UTF-8 C; do
-    launch LC_ALL=$locale LIBGL_DRIVERS_PATH=/nonexistent reflection-map
+    launch LC_ALL=$locale "${broken_driver[@]}" reflection-map
     answer_question Escape || fail "no question"
     local b
-    b=$(box Error)
+    b=$(box Error) || exit 1
     width[${#width[@]}]=$(xwininfo -id "$b" | awk '/Width:/{print $2}')
     press "$b" Return
     expect_exit 2 10

@@ -19,6 +19,15 @@ drawing() {
   [ "${moved%.*}" -gt 200 ]
 }
 
+# KWin's Breeze rounds the title bar's top corners, so the bar's colour spans fewer pixels than
+# the window: the measure is widened by the corners of the KWin of either release.
+breeze_corners() {
+  [ "$compositor" = kwin ] || return 0
+  case $win_w in
+  790 | 786) win_x=$((win_x - (800 - win_w) / 2)) win_w=800 ;;
+  esac
+}
+
 for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
   start_client reflection-map
@@ -29,8 +38,8 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
     [ "$win_w" -ge 790 ] && break
     sleep 0.5
   done
-  # Breeze rounds the bar's top corners, five pixels each.
-  [ "$compositor" = kwin ] && [ "$win_w" = 790 ] && win_x=$((win_x - 5)) win_w=800
+  # Breeze rounds the bar's top corners, five pixels each in KWin 5 and seven in KWin 6.
+  breeze_corners
   [ "$win_w" = 800 ] || fail "$compositor: the title bar is $win_w pixels wide, not 800"
   # The compositor knows the size is fixed: the last limits sent are one size.
   limits=$(grep -oE 'set_(min|max)_size\([0-9]+, [0-9]+\)' "$work/stderr" | tail -2 | sed 's/.*(//' | sort -u || true)
@@ -41,9 +50,10 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   xdotool mousemove $((win_x + 200)) $((bar_y + bar_h / 2)) click --repeat 2 --delay 100 1
   sleep 1
   wait_for_client_window || fail "$compositor: no window after a double click on its title: $(shot "$compositor-double-click")"
-  [ "$compositor" = kwin ] && [ "$win_w" = 790 ] && win_x=$((win_x - 5)) win_w=800
+  breeze_corners
   [ "$win_w" = 800 ] || fail "$compositor: a double click on the title made the window $win_w pixels wide"
-  widest=$(grep -oE 'xdg_toplevel@[0-9]+\.configure\([0-9]+' "$work/stderr" | sed 's/.*(//' | sort -n | tail -1 || true)
+  # libwayland writes an object's number after "@" up to 1.22 and after "#" from 1.23 on.
+  widest=$(grep -oE 'xdg_toplevel[@#][0-9]+\.configure\([0-9]+' "$work/stderr" | sed 's/.*(//' | sort -n | tail -1 || true)
   [ "${widest:-0}" -le 800 ] || fail "$compositor: the compositor sized the window $widest pixels wide"
   grep -q 'create_inhibitor' "$work/stderr" && fail "$compositor: an idle inhibitor holds the screen saver off"
   drawing || fail "$compositor: the demo does not draw: $(shot "$compositor-still")"
