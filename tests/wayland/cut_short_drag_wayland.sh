@@ -29,13 +29,7 @@ for compositor in ${WAYLAND_CUT_SHORT:-weston mutter kwin}; do
   esac
   start_client reflection-map
   answer_helper_question Escape || fail "$compositor: the question was not asked"
-  # The question's box may still be fading out, its bar of KWin's colour: the window's is wider.
-  for _ in $(seq 20); do
-    wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"
-    [ "$win_w" -ge 790 ] && break
-    sleep 0.5
-  done
-  [ "$compositor" = kwin ] && [ "$win_w" = 790 ] && win_x=$((win_x - 5))
+  wait_for_demo_window
   sleep 1
 
   xdotool mousemove $((win_x + 400)) $((win_y + 300)) mousedown 1
@@ -51,7 +45,7 @@ for compositor in ${WAYLAND_CUT_SHORT:-weston mutter kwin}; do
   xdotool mouseup 1
   sleep 1
   wait_for_client_window unfocused || fail "$compositor: the window is gone: $(shot "$compositor-gone")"
-  [ "$compositor" = kwin ] && [ "$win_w" = 790 ] && win_x=$((win_x - 5))
+  breeze_corners
 
   # Back over the demo without a button: the view stays where the drag left it.
   xdotool mousemove $((win_x + 100)) $((win_y + 100))

@@ -21,25 +21,11 @@ drawing() {
 
 # KWin's Breeze rounds the title bar's top corners, so the bar's colour spans fewer pixels than
 # the window: the measure is widened by the corners of the KWin of either release.
-breeze_corners() {
-  [ "$compositor" = kwin ] || return 0
-  case $win_w in
-  790 | 786) win_x=$((win_x - (800 - win_w) / 2)) win_w=800 ;;
-  esac
-}
-
 for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
   start_client reflection-map
   answer_helper_question Escape || fail "$compositor: the question was not asked"
-  # The question's box may still be fading out, its bar of KWin's colour: the window's is wider.
-  for _ in $(seq 20); do
-    wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"
-    [ "$win_w" -ge 790 ] && break
-    sleep 0.5
-  done
-  # Breeze rounds the bar's top corners, five pixels each in KWin 5 and seven in KWin 6.
-  breeze_corners
+  wait_for_demo_window
   [ "$win_w" = 800 ] || fail "$compositor: the title bar is $win_w pixels wide, not 800"
   # The compositor knows the size is fixed: the last limits sent are one size.
   limits=$(grep -oE 'set_(min|max)_size\([0-9]+, [0-9]+\)' "$work/stderr" | tail -2 | sed 's/.*(//' | sort -u || true)

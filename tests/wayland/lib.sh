@@ -94,3 +94,23 @@ wait_for_client_window() {
   [ "$state" = active ] || [ "${1:-}" = unfocused ] || focus_client_window
 }
 
+
+# KWin's Breeze rounds the title bar's top corners (five pixels each in KWin 5, seven in KWin 6),
+# so the bar found is narrower than the window: gives win_x and win_w the window's own.
+breeze_corners() {
+  [ "$compositor" = kwin ] || return 0
+  case $win_w in
+  790 | 786) win_x=$((win_x - (800 - win_w) / 2)) win_w=800 ;;
+  esac
+}
+
+# After the start-up question: waits for the demo's own window (the question's box may still be
+# fading out, its bar of KWin's colour; the demo's is wider) and sets win_x, win_y, win_w, bar_h.
+wait_for_demo_window() {
+  for _ in $(seq 20); do
+    wait_for_client_window || fail "$compositor: no window with a title bar: $(shot "$compositor-no-window")"
+    [ "$win_w" -ge 786 ] && break
+    sleep 0.5
+  done
+  breeze_corners
+}
