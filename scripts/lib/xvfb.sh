@@ -33,11 +33,18 @@ stop_xvfb() {
 # which puts each client window into a frame of its own, the whole tree (WINDOW_SEARCH=-tree).
 WINDOW_SEARCH=${WINDOW_SEARCH:--children}
 
+# The windows the search finds. Newer mutter (48 in Debian 13) draws its frames in a client of its own,
+# whose frame windows carry the client's title too and come first in the tree: they are left
+# out, so that a key or a size goes to the program's own window.
+listed_windows() {
+  xwininfo -root "$WINDOW_SEARCH" 2>/dev/null | grep -v '("mutter-x11-frames"'
+}
+
 # The first top-level window whose name matches, within a timeout (seconds); prints its id.
 wait_for_window() {
   local pattern=$1 timeout=${2:-20} id
   for _ in $(seq $((timeout * 10))); do
-    id=$(xwininfo -root "$WINDOW_SEARCH" 2>/dev/null | grep -E "$pattern" | head -1 | awk '{print $1}')
+    id=$(listed_windows | grep -E "$pattern" | head -1 | awk '{print $1}')
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
@@ -48,7 +55,7 @@ wait_for_window() {
 wait_for_window_gone() {
   local pattern=$1 timeout=${2:-20}
   for _ in $(seq $((timeout * 10))); do
-    xwininfo -root "$WINDOW_SEARCH" 2>/dev/null | grep -qE "$pattern" || return 0
+    listed_windows | grep -qE "$pattern" || return 0
     sleep 0.1
   done
   return 1
