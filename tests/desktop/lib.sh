@@ -15,11 +15,15 @@ start_desktop() {
   chmod 700 "$XDG_RUNTIME_DIR"
   # Services the session bus starts on demand (KWin's shortcuts) need the display.
   dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR 2>/dev/null || true
-  cat >"$work/tint2rc" <<'RC'
+  # The panel keeps above normal windows. Under mutter it is a plain dock, as GNOME's own panel
+  # is: mutter 48 keeps a window that asks to stay above over a full-screen one too.
+  local layer=top
+  [ "$wm" = mutter ] && layer=normal
+  cat >"$work/tint2rc" <<RC
 panel_items = T
 panel_size = 100% 30
 panel_position = top center horizontal
-panel_layer = top
+panel_layer = $layer
 strut_policy = follow_size
 background_color = #c03030 100
 panel_background_id = 0
