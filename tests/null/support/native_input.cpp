@@ -38,6 +38,17 @@ std::uint32_t bit_of(int which) {
   return 1u << (which - 1);
 }
 
+// A pointer event at (x, y), which becomes the pointer's place, with the buttons held now.
+Event pointer_event(Event::Type type, HWND wnd, int x, int y) {
+  Event e{};
+  e.type = type;
+  e.window = NATIVEID(wnd);
+  e.x = pointer_x = x;
+  e.y = pointer_y = y;
+  e.buttons = held_buttons;
+  return e;
+}
+
 } // namespace
 
 platform::native::WindowId NATIVEID(HWND wnd) {
@@ -62,45 +73,23 @@ void PUSHKEYSYMBOL(HWND wnd, int key, int symbol, bool down, std::uint16_t modif
 }
 
 void PUSHWARP(HWND wnd, int x, int y) {
-  Event e{};
-  e.type = Event::Type::Warped;
-  e.window = NATIVEID(wnd);
-  e.x = pointer_x = x;
-  e.y = pointer_y = y;
-  e.buttons = held_buttons;
-  push(e);
+  push(pointer_event(Event::Type::Warped, wnd, x, y));
 }
 
 void PUSHMOTION(HWND wnd, int x, int y) {
-  Event e{};
-  e.type = Event::Type::MouseMove;
-  e.window = NATIVEID(wnd);
-  e.x = pointer_x = x;
-  e.y = pointer_y = y;
-  e.buttons = held_buttons;
-  push(e);
+  push(pointer_event(Event::Type::MouseMove, wnd, x, y));
 }
 
 void PUSHBUTTON(HWND wnd, int which, bool down, int x, int y) {
   held_buttons = down ? (held_buttons | bit_of(which)) : (held_buttons & ~bit_of(which));
-  Event e{};
-  e.type = down ? Event::Type::ButtonDown : Event::Type::ButtonUp;
-  e.window = NATIVEID(wnd);
+  Event e = pointer_event(down ? Event::Type::ButtonDown : Event::Type::ButtonUp, wnd, x, y);
   e.button = which;
-  e.x = pointer_x = x;
-  e.y = pointer_y = y;
-  e.buttons = held_buttons;
   push(e);
 }
 
 void PUSHWHEEL(HWND wnd, int steps) {
-  Event e{};
-  e.type = Event::Type::Wheel;
-  e.window = NATIVEID(wnd);
+  Event e = pointer_event(Event::Type::Wheel, wnd, pointer_x, pointer_y);
   e.wheel = steps;
-  e.x = pointer_x;
-  e.y = pointer_y;
-  e.buttons = held_buttons;
   push(e);
 }
 
