@@ -2,8 +2,8 @@
 // the message pump, and the window procedure's lifecycle, key, button and frame-rate rows,
 // driven by SDL events where the input comes from the user. The pump's and the frame-rate
 // timer's timing is tested on the null native side (tests/null).
-#include "gl/support/main_window.h"
-#include "gl/support/message_log.h"
+#include "support/main_window.h"
+#include "support/message_log.h"
 #include "gl/support/sdl_input.h"
 
 #include "framework/render/gl.h"

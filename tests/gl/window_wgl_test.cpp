@@ -1,5 +1,5 @@
 // Pixel formats and rendering contexts of the layer's windows.
-#include "gl/support/message_log.h"
+#include "support/message_log.h"
 
 #include "framework/render/gl.h"
 

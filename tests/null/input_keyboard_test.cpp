@@ -1,6 +1,6 @@
 // Key messages made from native key events: virtual-key codes, the lParam bits, system keys and
 // the characters TranslateMessage posts.
-#include "gl/support/message_log.h"
+#include "support/message_log.h"
 #include "null/support/native_input.h"
 
 #include <platform/win32.h>

@@ -1,7 +1,7 @@
 // Mouse messages made from native mouse events: coalescing of moves, key flags, routing to child
 // windows, and capture.
 #include "framework/core/handle_value.h"
-#include "gl/support/message_log.h"
+#include "support/message_log.h"
 #include "null/support/native_input.h"
 
 #include <platform/win32.h>

@@ -1,5 +1,5 @@
 // The queue's retrieval order, looking without removing, timers and the posted-message limit.
-#include "gl/support/message_log.h"
+#include "support/message_log.h"
 #include "null/support/native_input.h"
 
 #include "windowing/message_queue.h"

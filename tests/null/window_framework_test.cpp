@@ -1,7 +1,7 @@
 // The framework's message pump and frame-rate timer on the null native side: the clock moves
 // only by the steps the test takes, so a wait shows as time passed.
-#include "gl/support/main_window.h"
-#include "gl/support/message_log.h"
+#include "support/main_window.h"
+#include "support/message_log.h"
 #include "null/support/native_input.h"
 
 #include "framework/core/fatal.h"

@@ -1,6 +1,6 @@
 // Window creation and destruction as message sequences, the native close request, and calls
 // on handles that are no longer live.
-#include "gl/support/message_log.h"
+#include "support/message_log.h"
 #include "null/support/native_input.h"
 
 #include "gdi/gdi_dc.h"

@@ -1,4 +1,4 @@
-#include "gl/support/message_log.h"
+#include "support/message_log.h"
 
 #include <algorithm>
 #include <cstdio>

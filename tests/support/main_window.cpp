@@ -1,4 +1,4 @@
-#include "gl/support/main_window.h"
+#include "support/main_window.h"
 
 #include "framework/window/message_pump.h"
 #include "framework/window/ogl_window.h"

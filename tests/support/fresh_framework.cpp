@@ -1,4 +1,4 @@
-#include "gl/support/fresh_framework.h"
+#include "support/fresh_framework.h"
 
 #include "framework/geometry/vector_math.h"
 #include "framework/geometry/vertex_capture.h"
