@@ -1,9 +1,11 @@
-// GETBMPDEPTH on arbitrary files: it reads at most the two headers, never fails, and answers
-// what its contract says for every kind of file.
+// GETBMPDEPTH on arbitrary files: it reads at most the two headers, fails the read exactly for
+// a file too short for the header it reads, and otherwise answers what its contract says.
+#include "framework/core/fatal.h"
 #include "framework/texture/bmp_texture.h"
 #include "memory_file.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 namespace {
 
@@ -26,11 +28,36 @@ bool pixels_inside(const std::uint8_t* data, std::size_t size, int depth) {
   return offset + stride * (rows - 1) + last_row <= static_cast<__int128>(size);
 }
 
+struct FailedRead {};
+
+[[noreturn]] void throw_failed_read(const char*, int exit_code) {
+  if (exit_code != orvex::EXIT_INPUT_OUTPUT_CHECK)
+    orvex::fuzz::broken("GETBMPDEPTH failed a check other than the read");
+  throw FailedRead{};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static orvex::fuzz::MemoryFile file;
-  const std::int32_t depth = orvex::GETBMPDEPTH(file.hold(data, size));
+  // A failed read shows its "Error" box first: without a display it is a line on standard
+  // error, where a display would stop the run at a box nobody answers.
+  static const bool quiet = [] {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    orvex::SETFATALHANDLER(throw_failed_read);
+    return true;
+  }();
+  (void)quiet;
+  const bool too_short = size < 14 || (data[0] == 'B' && data[1] == 'M' && size < 54);
+  std::int32_t depth;
+  try {
+    depth = orvex::GETBMPDEPTH(file.hold(data, size));
+  } catch (const FailedRead&) {
+    if (!too_short) orvex::fuzz::broken("GETBMPDEPTH failed the read of a file long enough");
+    return 0;
+  }
+  if (too_short) orvex::fuzz::broken("GETBMPDEPTH read a file too short for its headers");
 
   std::int32_t expected;
   if (size < 54 || data[0] != 'B' || data[1] != 'M' || le(data + 14, 4) == 12) {

@@ -9,6 +9,8 @@ namespace orvex {
 constexpr int EXIT_SETUP_ERROR = 2;
 constexpr int EXIT_RANGE_CHECK = 3;
 constexpr int EXIT_OVERFLOW_CHECK = 4;
+// A file that is there but cannot be read as far as the reader must read (a picture's headers).
+constexpr int EXIT_INPUT_OUTPUT_CHECK = 6;
 
 // Shows "Error" with the text, then hands the failure to the fatal handler, which ends the
 // program with the given exit code unless it was replaced.

@@ -1,12 +1,15 @@
 #include "framework/texture/bmp_texture.h"
 
+#include "framework/core/fatal.h"
 #include "framework/core/handle_value.h"
 
 #include <platform/win32.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -107,6 +110,13 @@ void say_if_missing(const char* name) {
                error ? "the working directory" : directory.c_str());
 }
 
+// A picture that is there but cannot be read as far as its headers is a failed read: the
+// program ends, after a box that names the file and why.
+[[noreturn]] void failed_read(const char* name, const std::string& why) {
+  const std::string text = "Input/output error: the picture " + std::string(name) + " " + why;
+  FAILEDCHECK(text.c_str(), EXIT_INPUT_OUTPUT_CHECK);
+}
+
 } // namespace
 
 std::int32_t GETBMPDEPTH(const char* BMPFILE) {
@@ -116,13 +126,21 @@ std::int32_t GETBMPDEPTH(const char* BMPFILE) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(BMPFILE, error)) return 0;
   std::FILE* file = std::fopen(BMPFILE, "rb");
-  if (!file) return 0;
+  if (!file) failed_read(BMPFILE, std::string("cannot be opened: ") + std::strerror(errno));
   std::uint8_t headers[kFileHeaderBytes + kInfoHeaderBytes];
   const std::size_t got = std::fread(headers, 1, sizeof headers, file);
   const std::int64_t file_bytes = file_size(file);
   std::fclose(file);
-  if (got < kFileHeaderBytes || read16(headers) != kBmpMagic) return 0;
-  if (got < sizeof headers || read32(headers + 14) == kCoreHeaderBytes) return 0;
+  // The file header is read before its first field is looked at, the information header only
+  // when the file begins with "BM": a file too short for the header being read fails the read.
+  if (got < kFileHeaderBytes)
+    failed_read(BMPFILE,
+                "is shorter than its 14-byte file header (" + std::to_string(got) + " bytes read)");
+  if (read16(headers) != kBmpMagic) return 0;
+  if (got < sizeof headers)
+    failed_read(BMPFILE,
+                "is shorter than its 54 bytes of headers (" + std::to_string(got) + " bytes read)");
+  if (read32(headers + 14) == kCoreHeaderBytes) return 0;
   const std::int32_t depth = read16(headers + 28);
   if ((depth == 24 || depth == 32) && !pixels_fit(headers, depth, file_bytes)) return 0;
   return depth;

@@ -16,10 +16,13 @@ inline RangeArray<GLuint, 0, 500> TEXTUREID2;
 inline std::int32_t GL_MIN_FILTER = GL_LINEAR;
 inline std::int32_t GL_MAG_FILTER = GL_LINEAR;
 
-// The bits per pixel a BMP file's information header states; 0 for a file that is missing,
-// cannot be read, is shorter than its headers, does not begin with "BM" or has a 12-byte core
-// header, and for a 24- or 32-bit file whose pixel array is larger than the file or holds
-// more pixels than a signed 32-bit count.
+// The bits per pixel a BMP file's information header states; 0 for a name that is missing or
+// is no regular file (a FIFO, a device or a directory, which are never opened), for a file that
+// does not begin with "BM" or has a 12-byte core header, and for a 24- or 32-bit file whose
+// pixel array is larger than the file or holds more pixels than a signed 32-bit count. A
+// regular file that cannot be opened for reading, is shorter than 14 bytes, or begins with
+// "BM" and is shorter than 54 bytes is a failed read: FAILEDCHECK with
+// EXIT_INPUT_OUTPUT_CHECK, which shows an "Error" box and ends the program.
 std::int32_t GETBMPDEPTH(const char* BMPFILE);
 
 // Makes a new texture object, stores its name under NUM and leaves it bound to GL_TEXTURE_2D

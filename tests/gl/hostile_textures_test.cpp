@@ -1,8 +1,11 @@
 // Hostile files as textures on the real driver: each still gives a texture name, stored under
 // its number and bound, but level 0 of that texture has no image; with or without mipmap
-// filters, quickly and without a large allocation.
+// filters, quickly and without a large allocation. A file too short for the headers the probe
+// reads fails the read instead, before any texture is made.
 #include "framework/texture/bmp_texture.h"
 #include "gl/support/gl_context.h"
+#include "gl/support/no_display.h"
+#include "support/failed_check.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
 #include "unit/support/non_regular_files.h"
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include <sstream>
@@ -65,10 +69,22 @@ protected:
   }
 
   void LOADALL() {
+    const ScopedNoDisplay no_display; // the failed reads' boxes go to standard error
     AllocationWatch watch;
     std::int32_t number = 0;
-    for (const HostileBmp& file : HOSTILEBMPS())
-      EXPECT_TRUE(NOIMAGE(file.file, LOADTEXTURE(HOSTILEPATH(file.file), number++ % 501)));
+    for (const HostileBmp& file : HOSTILEBMPS()) {
+      const std::int32_t num = number++ % 501;
+      if (file.depth != kReadFails) {
+        EXPECT_TRUE(NOIMAGE(file.file, LOADTEXTURE(HOSTILEPATH(file.file), num)));
+        continue;
+      }
+      TEXTUREID2[num] = 0;
+      const std::optional<FailedCheck> failed =
+          CATCHFAILEDCHECK([&] { LOADTEXTURE(HOSTILEPATH(file.file), num); });
+      EXPECT_TRUE(failed && failed->exit_code == EXIT_INPUT_OUTPUT_CHECK)
+          << file.file << ": no failed read";
+      EXPECT_EQ(TEXTUREID2[num], 0u) << file.file << ": a texture was made";
+    }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     EXPECT_LE(watch.peak_growth_kib(), kMaxPeakGrowthKib) << "peak resident memory grew";
     if (watch.sees_allocations()) {

@@ -176,9 +176,7 @@ TEST_F(TextureLoadTest, UnusableFilesStillGetATextureNameButNoImage) {
   const std::vector<LoadCase> cases = {
       {"missing file", {}, NOIMAGE(0), true},
       {"a directory", {}, NOIMAGE(0), false, true},
-      {"10 bytes long", {2, 2, 24, 40, 0, four, "BM", 10}, NOIMAGE(0)},
       {"does not begin with BM", {2, 2, 24, 40, 0, four, "MB"}, NOIMAGE(0)},
-      {"begins with BM, 40 bytes long", {2, 2, 24, 40, 0, four, "BM", 40}, NOIMAGE(0)},
       {"12-byte core header", {4, 4, 24, 12, 0, {}}, NOIMAGE(0)},
       {"8 bits with a palette", {4, 4, 8, 40, 0, {0, 1, 2, 3}}, NOIMAGE(8)},
       {"16 bits", {4, 4, 16, 40, 0, {}}, NOIMAGE(16)},

@@ -336,6 +336,21 @@ row_gallery_closed_pipe() {
   expect_exit 0 10
 }
 
+# A picture that is there but too short for its headers (the floor's, cut to 40 bytes): the
+# "Error" box, then the input/output error's exit code; the other pictures load as usual.
+row_picture_cut_short() {
+  start_xvfb 1280x1024
+  mkdir -p "$work/cut"
+  cp "$build/sky_seaday6.bmp" "$build/wall.bmp" "$work/cut/"
+  head -c 40 "$build/Floor05.bmp" >"$work/cut/Floor05.bmp"
+  run_dir=$work/cut launch reflection-map
+  answer_question Escape || fail "no question"
+  press "$(box Error)" Return
+  expect_exit 6 10
+  expect_said "Picture not found" 0
+  echo "the Error box, exit code 6, $took ms" >"$work/outcome"
+}
+
 # --- Running the rows.
 
 all_rows=$(declare -F | awk '{print $3}' | sed -n 's/^row_//p')

@@ -1,8 +1,9 @@
 // The framework's message pump and frame-rate timer on the null native side: the clock moves
 // only by the steps the test takes, so a wait shows as time passed.
+#include "null/support/native_input.h"
+#include "support/failed_check.h"
 #include "support/main_window.h"
 #include "support/message_log.h"
-#include "null/support/native_input.h"
 
 #include "framework/core/fatal.h"
 #include "framework/window/fps_title.h"
@@ -30,16 +31,6 @@ std::string window_title(HWND wnd) {
   return text;
 }
 
-// A failed check as a test's fatal handler reports it, instead of ending the process.
-struct FailedCheck {
-  std::string text;
-  int exit_code;
-};
-
-[[noreturn]] void throw_failed_check(const char* text, int exit_code) {
-  throw FailedCheck{text, exit_code};
-}
-
 TEST(FatalHandler, AReplacedHandlerTakesTheFailureAfterTheMessageBox) {
   struct Case {
     const char* what;
@@ -58,15 +49,10 @@ TEST(FatalHandler, AReplacedHandlerTakesTheFailureAfterTheMessageBox) {
     platform::null_native::reset();
     platform::null_native::answer_message_boxes_with(IDOK);
     c.prepare();
-    FATALHANDLER previous = SETFATALHANDLER(throw_failed_check);
-    std::optional<FailedCheck> failed;
-    try {
+    const std::optional<FailedCheck> failed = CATCHFAILEDCHECK([] {
       OGLWINDOWSETTING(ARROW, "", GENERIC, "");
       CREATEOGLWINDOW("Reflection map", 800, 600, 32, false);
-    } catch (const FailedCheck& f) {
-      failed = f;
-    }
-    SETFATALHANDLER(previous);
+    });
     ASSERT_TRUE(failed) << c.what << ": CREATEOGLWINDOW returned";
     EXPECT_EQ(failed->text, c.text) << c.what;
     EXPECT_EQ(failed->exit_code, EXIT_SETUP_ERROR) << c.what;

@@ -2,9 +2,11 @@
 // offsets past the end, impossible depths and colour counts, broken run-length data, cut-off
 // files and malformed cursors. Each one is refused quickly, without a large allocation, by
 // every routine that reads such files: the header probe answers from the headers alone.
+#include "framework/core/fatal.h"
 #include "framework/texture/bmp_texture.h"
 #include "framework/window/bitmap_region.h"
 #include "gdi/bmp_decode.h"
+#include "support/failed_check.h"
 #include "unit/support/allocation_watch.h"
 #include "unit/support/hostile_files.h"
 #include "unit/support/non_regular_files.h"
@@ -20,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -61,7 +64,10 @@ struct BmpOutcome {
 BmpOutcome READBMP(const std::string& path) {
   BmpOutcome o;
   const auto start = std::chrono::steady_clock::now();
-  o.depth = GETBMPDEPTH(path.c_str());
+  const std::optional<FailedCheck> failed =
+      CATCHFAILEDCHECK([&] { o.depth = GETBMPDEPTH(path.c_str()); });
+  if (failed)
+    o.depth = failed->exit_code == EXIT_INPUT_OUTPUT_CHECK ? kReadFails : -failed->exit_code;
   const std::vector<std::uint8_t> bytes = READ(path);
   o.decoded = platform::decode_bmp(bytes.data(), bytes.size()).has_value();
   o.texture_flags = LOAD(path, LR_LOADFROMFILE | LR_LOADTRANSPARENT | LR_CREATEDIBSECTION);

@@ -1,7 +1,8 @@
 // The hostile files that fuzz/make_corpus.py writes at build time, with what each must give.
 // Every one of them loads as no image: LoadImageA gives 0, a texture gets a name but no
 // pixels, BITMAPTOREGION and LoadCursorFromFileA give 0. What differs is the header probe's
-// answer, which reads only the first 54 bytes.
+// answer, which reads only the first 54 bytes: a file too short for the headers it reads fails
+// the read (kReadFails), which ends a program.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,12 @@
 
 namespace orvex::test {
 
+// The probe's answer for a file it cannot read as far as its headers: a failed check.
+constexpr std::int32_t kReadFails = -1;
+
 struct HostileBmp {
   const char* file;
-  std::int32_t depth; // GETBMPDEPTH
+  std::int32_t depth; // GETBMPDEPTH, or kReadFails
 };
 
 inline const std::vector<HostileBmp>& HOSTILEBMPS() {
@@ -89,11 +93,11 @@ inline const std::vector<HostileBmp>& HOSTILEBMPS() {
       {"compression_png_32.bmp", 32},
       {"compression_huge_24.bmp", 24},
       // Cut-off files.
-      {"empty.bmp", 0},
-      {"magic_only.bmp", 0},
-      {"file_header_only.bmp", 0},
-      {"cut_53.bmp", 0},
-      {"cut_core.bmp", 0},
+      {"empty.bmp", kReadFails},
+      {"magic_only.bmp", kReadFails},
+      {"file_header_only.bmp", kReadFails},
+      {"cut_53.bmp", kReadFails},
+      {"cut_core.bmp", kReadFails},
       {"cut_pixels_24.bmp", 0},
       {"cut_pixels_8.bmp", 8},
       {"cut_v5_header.bmp", 0},
