@@ -1,8 +1,8 @@
 // The mouse-look camera driven by real SDL mouse events through SETGLMSG and GLWNDPROC, and
 // the transform SETGLMOUSEMOVE multiplies onto the modelview matrix.
+#include "gl/support/sdl_input.h"
 #include "support/main_window.h"
 #include "support/message_log.h"
-#include "gl/support/sdl_input.h"
 
 #include "framework/render/gl.h"
 #include "framework/window/camera.h"

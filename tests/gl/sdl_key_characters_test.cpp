@@ -1,7 +1,7 @@
 // The characters SDL's key events carry into the layer: what TranslateMessage posts for a key
 // depends on the modifiers held when it was pressed, and only the SDL side knows the layout.
-#include "support/message_log.h"
 #include "gl/support/sdl_input.h"
+#include "support/message_log.h"
 
 #include <platform/win32.h>
 

@@ -1,7 +1,7 @@
 // Key messages made from native key events: virtual-key codes, the lParam bits, system keys and
 // the characters TranslateMessage posts.
-#include "support/message_log.h"
 #include "null/support/native_input.h"
+#include "support/message_log.h"
 
 #include <platform/win32.h>
 

@@ -1,8 +1,8 @@
 // Mouse messages made from native mouse events: coalescing of moves, key flags, routing to child
 // windows, and capture.
 #include "framework/core/handle_value.h"
-#include "support/message_log.h"
 #include "null/support/native_input.h"
+#include "support/message_log.h"
 
 #include <platform/win32.h>
 

@@ -1,7 +1,7 @@
 // The layer's reset, as the test listener runs it before each test: what a test leaves behind is
 // gone, and what the layer hands out from then on is as valid as in a program that just started.
-#include "support/message_log.h"
 #include "null/support/native_input.h"
+#include "support/message_log.h"
 
 #include "module_state.h"
 

@@ -1,7 +1,7 @@
 // DefWindowProcA's answers, seen as the messages that follow from them.
 #include "framework/core/handle_value.h"
-#include "support/message_log.h"
 #include "null/support/native_input.h"
+#include "support/message_log.h"
 
 #include <platform/win32.h>
 

@@ -1,6 +1,6 @@
 // The queue's retrieval order, looking without removing, timers and the posted-message limit.
-#include "support/message_log.h"
 #include "null/support/native_input.h"
+#include "support/message_log.h"
 
 #include "windowing/message_queue.h"
 

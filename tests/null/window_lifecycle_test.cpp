@@ -1,7 +1,7 @@
 // Window creation and destruction as message sequences, the native close request, and calls
 // on handles that are no longer live.
-#include "support/message_log.h"
 #include "null/support/native_input.h"
+#include "support/message_log.h"
 
 #include "gdi/gdi_dc.h"
 #include "wgl/compositor.h"

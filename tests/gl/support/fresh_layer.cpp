@@ -2,8 +2,8 @@
 // it starts, whatever the tests before it left behind: their windows are destroyed, their native
 // windows, contexts and cursors given back, so that the whole suite runs in one process as well
 // as one test per process.
-#include "support/fresh_framework.h"
 #include "module_state.h"
+#include "support/fresh_framework.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Every test of the suite starts on the layer, the null native side and the framework as a
 // program finds them when it starts, whatever the tests before it left behind, so that the whole
 // suite runs in one process as well as one test per process.
-#include "support/fresh_framework.h"
 #include "module_state.h"
 #include "null_backend.h"
+#include "support/fresh_framework.h"
 
 #include <gtest/gtest.h>
 
