@@ -293,7 +293,11 @@ struct Run {
     case 12: {
       Event e{};
       e.type = Event::Type::Wheel;
-      e.wheel = static_cast<std::int8_t>(in.byte());
+      // Whole notches, or eighths of one (a fine wheel), on either wheel or both.
+      const std::uint8_t scale = (op & 0x10) ? 8 : 1;
+      e.wheel_away = static_cast<float>(static_cast<std::int8_t>(in.byte())) / scale;
+      e.wheel_right =
+          (op & 0x20) ? static_cast<float>(static_cast<std::int8_t>(in.byte())) / scale : 0.0f;
       e.x = x;
       e.y = y;
       push(e);

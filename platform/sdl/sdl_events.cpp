@@ -128,7 +128,15 @@ void pump_events(void (*sink)(const Event&)) {
     case SDL_MOUSEWHEEL:
       out.type = Event::Type::Wheel;
       out.window = e.wheel.windowID;
-      out.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      // NOTE: the precise values carry the fractions of fine wheels and touchpads, which the
+      // whole-step fields cut away. A flipped event ("natural" scrolling) reports both axes
+      // reversed.
+      out.wheel_away = e.wheel.preciseY;
+      out.wheel_right = e.wheel.preciseX;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        out.wheel_away = -out.wheel_away;
+        out.wheel_right = -out.wheel_right;
+      }
       SDL_GetMouseState(&out.x, &out.y);
       out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
       out.modifiers = modifiers_of(SDL_GetModState());

@@ -124,9 +124,11 @@ struct Event {
   };
   Type type;
   WindowId window = 0;
-  int x = 0, y = 0;    // mouse position in the window's client coordinates
-  int button = 0;      // 1 left, 2 middle, 3 right
-  int wheel = 0;       // wheel steps, positive away from the user
+  int x = 0, y = 0; // mouse position in the window's client coordinates
+  int button = 0;   // 1 left, 2 middle, 3 right
+  // Wheel motion in notches, fractions for fine wheels and touchpads: away from the user, and
+  // to the right.
+  float wheel_away = 0.0f, wheel_right = 0.0f;
   int scancode = 0;    // USB HID usage id of the key
   int symbol = 0;      // the character the key types in the layout without modifiers, or 0
   bool repeat = false; // key auto-repeat

@@ -124,6 +124,7 @@ constexpr MessageInfo kMessages[] = {
     {0x0207, "WM_MBUTTONDOWN", Kind::Hex, Kind::Point},
     {0x0208, "WM_MBUTTONUP", Kind::Hex, Kind::Point},
     {0x020A, "WM_MOUSEWHEEL", Kind::Hex, Kind::Point},
+    {0x020E, "WM_MOUSEHWHEEL", Kind::Hex, Kind::Point},
     {0x0210, "WM_PARENTNOTIFY", Kind::Hex, Kind::Handle},
     {0x0211, "WM_ENTERMENULOOP", Kind::Num, Kind::Num},
     {0x0212, "WM_EXITMENULOOP", Kind::Num, Kind::Num},

@@ -203,6 +203,7 @@ void PUSH(const FloodEvent& e, Uint32 window) {
     s.type = SDL_MOUSEWHEEL;
     s.wheel.windowID = window;
     s.wheel.y = 1;
+    s.wheel.preciseY = 1.0f;
     s.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
     break;
   }

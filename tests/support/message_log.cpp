@@ -215,6 +215,7 @@ std::string MESSAGENAME(UINT message) {
       {WM_MBUTTONDOWN, "WM_MBUTTONDOWN"},
       {WM_MBUTTONUP, "WM_MBUTTONUP"},
       {WM_MOUSEWHEEL, "WM_MOUSEWHEEL"},
+      {WM_MOUSEHWHEEL, "WM_MOUSEHWHEEL"},
       {WM_CAPTURECHANGED, "WM_CAPTURECHANGED"},
   };
   for (const Name& n : kNames)

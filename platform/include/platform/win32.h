@@ -177,6 +177,9 @@ constexpr int GET_X_LPARAM(LPARAM lp) {
 constexpr int GET_Y_LPARAM(LPARAM lp) {
   return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(lp)));
 }
+constexpr SHORT GET_WHEEL_DELTA_WPARAM(WPARAM wp) {
+  return static_cast<SHORT>(HIWORD(static_cast<DWORD_PTR>(wp)));
+}
 constexpr COLORREF RGB(BYTE r, BYTE g, BYTE b) {
   return static_cast<COLORREF>(r) | (static_cast<COLORREF>(g) << 8) |
          (static_cast<COLORREF>(b) << 16);
@@ -388,6 +391,9 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_MOUSEHWHEEL = 0x020E;
+// One notch of a wheel in the delta of WM_MOUSEWHEEL and WM_MOUSEHWHEEL; finer wheels send less.
+constexpr int WHEEL_DELTA = 120;
 constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_USER = 0x0400;
 

@@ -9,6 +9,7 @@
 #include "windowing/window_hooks.h"
 
 #include <array>
+#include <cmath>
 #include <deque>
 
 namespace orvex::platform {
@@ -170,6 +171,9 @@ struct InputState {
   // The window the program showed last.
   native::WindowId last_shown = 0;
   POINT cursor_screen{0, 0};
+  // Wheel motion not yet posted, in WHEEL_DELTA units, below one unit either way: vertical,
+  // horizontal.
+  double wheel_rest[2] = {0.0, 0.0};
 };
 
 InputState& state() {
@@ -332,15 +336,37 @@ void post_mouse(const native::Event& e) {
       false);
 }
 
+// The whole WHEEL_DELTA units of the motion and what is left of earlier motion on that axis;
+// the fraction of a unit stays for the next motion, so that many small turns add up.
+int take_wheel_units(double& rest, float notches) {
+  constexpr double kLimit = 32767.0; // a delta is a signed 16-bit value
+  double units = rest + static_cast<double>(notches) * WHEEL_DELTA;
+  if (!(units > -kLimit && units < kLimit)) units = units > 0 ? kLimit : units < 0 ? -kLimit : 0.0;
+  const double whole = std::trunc(units);
+  rest = units - whole;
+  return static_cast<int>(whole);
+}
+
+// NOTE: Win32 sends the wheel to the window with the keyboard focus, whichever window is under
+// the pointer (a child such as a button never gets it). Where none of the program's windows
+// has the focus, the top-level window under the pointer takes it, as Windows does by default
+// for an inactive window under the pointer. A motion too small for one WHEEL_DELTA unit posts
+// nothing and is kept; vertical motion comes first when a motion has both.
 void post_wheel(const native::Event& e) {
-  HWND target = key_target(e.window);
+  HWND target = GetFocus();
+  if (!target) target = key_target(e.window);
+  const int units[] = {take_wheel_units(state().wheel_rest[0], e.wheel_away),
+                       take_wheel_units(state().wheel_rest[1], e.wheel_right)};
+  static constexpr UINT kMessage[] = {WM_MOUSEWHEEL, WM_MOUSEHWHEEL};
   if (!target) return;
-  constexpr int kWheelDelta = 120;
-  WPARAM flags = mouse_key_flags(e.modifiers) |
-                 (static_cast<WPARAM>(static_cast<WORD>(e.wheel * kWheelDelta)) << 16);
-  post_input_message(MSG{target, WM_MOUSEWHEEL, flags,
-                         MAKELPARAM(state().cursor_screen.x, state().cursor_screen.y), e.time,
-                         state().cursor_screen});
+  for (int axis = 0; axis < 2; ++axis) {
+    if (units[axis] == 0) continue;
+    WPARAM flags = mouse_key_flags(e.modifiers) |
+                   (static_cast<WPARAM>(static_cast<WORD>(static_cast<SHORT>(units[axis]))) << 16);
+    post_input_message(MSG{target, kMessage[axis], flags,
+                           MAKELPARAM(state().cursor_screen.x, state().cursor_screen.y), e.time,
+                           state().cursor_screen});
+  }
 }
 
 } // namespace

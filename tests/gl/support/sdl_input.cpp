@@ -61,11 +61,15 @@ void PUSHBUTTON(HWND wnd, Uint8 button, bool down, int x, int y) {
   push(e);
 }
 
-void PUSHWHEEL(HWND wnd, int steps) {
+void PUSHWHEEL(HWND wnd, float away, float right) {
   SDL_Event e{};
   e.type = SDL_MOUSEWHEEL;
   e.wheel.windowID = NATIVEID(wnd);
-  e.wheel.y = steps;
+  // As SDL fills them: the whole steps cut toward zero, the precise values as they came.
+  e.wheel.y = static_cast<Sint32>(away);
+  e.wheel.x = static_cast<Sint32>(right);
+  e.wheel.preciseY = away;
+  e.wheel.preciseX = right;
   e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
   push(e);
 }

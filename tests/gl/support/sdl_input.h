@@ -2,6 +2,8 @@
 // next time it looks at the queue, so they take the whole native-event translation path.
 #pragma once
 
+#include "support/wheel_input.h"
+
 #include <platform/win32.h>
 
 #include <SDL.h>
@@ -18,8 +20,6 @@ void PUSHKEY(HWND wnd, SDL_Scancode key, bool down, Uint16 modifiers = KMOD_NONE
 void PUSHMOTION(HWND wnd, int x, int y);
 // A press or release of SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE or SDL_BUTTON_RIGHT at a point.
 void PUSHBUTTON(HWND wnd, Uint8 button, bool down, int x, int y);
-// Wheel steps, positive away from the user, over the window.
-void PUSHWHEEL(HWND wnd, int steps);
 // The button is released where no window of the program hears of it: the next motion shows it
 // up, and no button event comes.
 void PUSHRELEASEDELSEWHERE(Uint8 button);

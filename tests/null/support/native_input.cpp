@@ -87,9 +87,10 @@ void PUSHBUTTON(HWND wnd, int which, bool down, int x, int y) {
   push(e);
 }
 
-void PUSHWHEEL(HWND wnd, int steps) {
+void PUSHWHEEL(HWND wnd, float away, float right) {
   Event e = pointer_event(Event::Type::Wheel, wnd, pointer_x, pointer_y);
-  e.wheel = steps;
+  e.wheel_away = away;
+  e.wheel_right = right;
   push(e);
 }
 

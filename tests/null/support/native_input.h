@@ -4,6 +4,7 @@
 #pragma once
 
 #include "null_backend.h"
+#include "support/wheel_input.h"
 
 #include <platform/win32.h>
 
@@ -37,8 +38,6 @@ void PUSHWARP(HWND wnd, int x, int y);
 void PUSHMOTION(HWND wnd, int x, int y);
 // A press or release of button::Left, Middle or Right at a point.
 void PUSHBUTTON(HWND wnd, int which, bool down, int x, int y);
-// Wheel steps, positive away from the user, over the window.
-void PUSHWHEEL(HWND wnd, int steps);
 // The button is released where no window of the program hears of it: the next motion shows it
 // up, and no button event comes.
 void PUSHRELEASEDELSEWHERE(int which);
