@@ -2,9 +2,9 @@
 // the message pump, and the window procedure's lifecycle, key, button and frame-rate rows,
 // driven by SDL events where the input comes from the user. The pump's and the frame-rate
 // timer's timing is tested on the null native side (tests/null).
+#include "gl/support/sdl_input.h"
 #include "support/main_window.h"
 #include "support/message_log.h"
-#include "gl/support/sdl_input.h"
 
 #include "framework/render/gl.h"
 #include "framework/window/camera.h"
@@ -181,6 +181,9 @@ TEST_P(UserCloses, WindowGoesAndTheRunEnds) {
 INSTANTIATE_TEST_SUITE_P(
     ClosePaths, UserCloses,
     ::testing::Values(ClosePath{"WindowManagerClose", [] { PUSHCLOSE(HWINDOW); }, 1},
+                      // How a program ends itself: as the close button does, by WM_CLOSE.
+                      ClosePath{"ProgramPostsClose", [] { PostMessageA(HWINDOW, WM_CLOSE, 0, 0); },
+                                1},
                       ClosePath{"AltF4",
                                 [] {
                                   PUSHKEY(HWINDOW, SDL_SCANCODE_LALT, true, KMOD_LALT);
