@@ -4,6 +4,7 @@
 #include "framework/texture/bmp_texture.h"
 #include "memory_file.h"
 
+#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 
@@ -50,6 +51,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)quiet;
   const bool too_short = size < 14 || (data[0] == 'B' && data[1] == 'M' && size < 54);
+  if (too_short) {
+    // What a file too short for its headers gives depends on its size and on whether it begins
+    // with "BM" alone: each such kind is tried once, so that the run's standard error holds at
+    // most one box line for each of them.
+    static std::bitset<2 * 54> tried;
+    const std::size_t kind = size * 2 + (size >= 2 && data[0] == 'B' && data[1] == 'M');
+    if (tried[kind]) return 0;
+    tried[kind] = true;
+  }
   std::int32_t depth;
   try {
     depth = orvex::GETBMPDEPTH(file.hold(data, size));
