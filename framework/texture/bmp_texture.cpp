@@ -2,7 +2,8 @@
 
 #include "framework/core/handle_value.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <cstddef>
 #include <cstdint>

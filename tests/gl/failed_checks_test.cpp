@@ -7,7 +7,7 @@
 #include "framework/window/window_procedure.h"
 #include "gl/support/gl_context.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,6 +10,9 @@
 
 #include <array>
 #include <deque>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex::platform {
 

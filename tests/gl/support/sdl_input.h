@@ -2,7 +2,7 @@
 // next time it looks at the queue, so they take the whole native-event translation path.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <SDL.h>
 

@@ -5,7 +5,7 @@
 
 #include "null_backend.h"
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 
