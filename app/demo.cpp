@@ -6,6 +6,7 @@
 #include "framework/render/projection.h"
 #include "framework/window/message_pump.h"
 #include "framework/window/ogl_window.h"
+#include <platform/win32/wgl.h>
 
 namespace orvex::app {
 

@@ -2,6 +2,7 @@
 // after frame, as fast as the machine allows, until Escape or closing the window ends it.
 #include "app/demo.h"
 #include "framework/window/ogl_window.h"
+#include <platform/win32/windowing.h>
 
 using namespace orvex;
 

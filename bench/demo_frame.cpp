@@ -27,6 +27,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
 #include <string>
 #include <vector>
 

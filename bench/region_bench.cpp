@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <platform/win32/gdi.h>
 #include <vector>
 
 namespace {

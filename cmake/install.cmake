@@ -9,11 +9,12 @@ set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME dev)
 
 set(ORVEX_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Orvex)
 
-# Every framework header is public; the layer has exactly one public header.
+# Every framework header is public; of the layer, only its public header, win32.h, and the
+# parts it gathers (win32/).
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/framework/ DESTINATION ${ORVEX_INSTALL_INCLUDEDIR}/framework
         FILES_MATCHING PATTERN "*.h")
-install(FILES ${PROJECT_SOURCE_DIR}/platform/include/platform/win32.h
-        DESTINATION ${ORVEX_INSTALL_INCLUDEDIR}/platform)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/platform/
+        DESTINATION ${ORVEX_INSTALL_INCLUDEDIR}/platform FILES_MATCHING PATTERN "*.h")
 
 # On Windows the framework runs on the genuine API and there is no layer to install; its header
 # then only includes the system's headers.

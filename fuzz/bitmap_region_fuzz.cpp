@@ -4,7 +4,8 @@
 #include "framework/window/bitmap_region.h"
 #include "memory_file.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <cstdint>
 

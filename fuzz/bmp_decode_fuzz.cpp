@@ -6,7 +6,8 @@
 #include "gdi/dib_pixels.h"
 #include "memory_file.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "memory_file.h"
 #include "windowing/cursor_file.h"
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <cstdint>
 

@@ -22,7 +22,10 @@
 #include "null_backend.h"
 #include "windowing/message_queue.h"
 
-#include <platform/win32.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 
 #include <cmath>
 #include <cstddef>

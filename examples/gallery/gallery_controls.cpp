@@ -7,6 +7,10 @@
 #include "framework/window/window_state.h"
 
 #include <cstdio>
+#include <platform/win32/controls.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex::gallery {
 

@@ -2,7 +2,7 @@
 // what their clicks do.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 

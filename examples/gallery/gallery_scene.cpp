@@ -7,7 +7,7 @@
 #include "framework/texture/bmp_texture.h"
 #include "framework/window/camera.h"
 
-#include <platform/win32.h>
+#include <platform/win32/kernel.h>
 
 #include <cmath>
 

@@ -12,6 +12,8 @@
 #include "framework/window/fps_title.h"
 #include "framework/window/message_pump.h"
 #include "framework/window/ogl_window.h"
+#include <platform/win32/messages.h>
+#include <platform/win32/wgl.h>
 
 using namespace orvex;
 

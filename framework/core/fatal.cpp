@@ -1,6 +1,6 @@
 #include "framework/core/fatal.h"
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <cstdio>
 #include <cstdlib>

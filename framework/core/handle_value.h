@@ -6,7 +6,7 @@
 // bits. These conversions serve both, so the framework builds against either.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 #include <type_traits>

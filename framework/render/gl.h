@@ -2,7 +2,7 @@
 #pragma once
 
 // Windows' GL headers need the Windows headers before them.
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -3,7 +3,8 @@
 #include "framework/core/fatal.h"
 #include "framework/core/handle_value.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <cerrno>
 #include <cstddef>

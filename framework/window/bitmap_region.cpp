@@ -7,6 +7,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstring>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 #include <vector>
 
 namespace orvex {

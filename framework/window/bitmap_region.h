@@ -2,7 +2,7 @@
 // whose colour lies outside a tolerance band above a transparent colour.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 #include <string>

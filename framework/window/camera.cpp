@@ -3,6 +3,7 @@
 #include "framework/render/gl.h"
 #include "framework/window/input_state.h"
 #include "framework/window/window_state.h"
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

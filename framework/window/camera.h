@@ -4,7 +4,7 @@
 
 #include "framework/geometry/vector_math.h"
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 
 #include "framework/core/checked_math.h"
 #include "framework/window/window_state.h"
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

@@ -1,7 +1,7 @@
 // The optional frame-rate display in the window title, refreshed by a timer.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 #include <string>

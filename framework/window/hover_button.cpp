@@ -2,6 +2,9 @@
 
 #include "framework/core/handle_value.h"
 #include "framework/window/bitmap_region.h"
+#include <platform/win32/gdi.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

@@ -2,7 +2,7 @@
 // pressed images and post their parent a WM_COMMAND when clicked.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,8 @@
 #include "framework/window/window_state.h"
 
 #include <climits>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

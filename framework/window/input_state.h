@@ -4,7 +4,7 @@
 
 #include "framework/core/range_array.h"
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 

@@ -1,4 +1,5 @@
 #include "framework/window/message_pump.h"
+#include <platform/win32/messages.h>
 
 namespace orvex {
 

@@ -1,7 +1,7 @@
 // The non-blocking message pump of the frame loop.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
 
 namespace orvex {
 

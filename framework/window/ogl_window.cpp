@@ -9,6 +9,10 @@
 #include "framework/window/window_procedure.h"
 
 #include <cstdint>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

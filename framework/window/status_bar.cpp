@@ -1,6 +1,9 @@
 #include "framework/window/status_bar.h"
 
 #include <cstring>
+#include <platform/win32/controls.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

@@ -5,6 +5,8 @@
 #include "framework/window/input_state.h"
 #include "framework/window/status_bar.h"
 #include "framework/window/window_state.h"
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex {
 

@@ -2,7 +2,7 @@
 // frame-rate and camera rows, all sharing one default handling.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 namespace orvex {
 

@@ -2,7 +2,7 @@
 // rendering contexts, and the flags that decide its shape and the program's run.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <cstdint>
 

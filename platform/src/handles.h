@@ -7,7 +7,7 @@
 // pointer that is null for a handle that is not live.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 #include <memory>

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <platform/win32/wgl.h>
 
 using namespace orvex;
 

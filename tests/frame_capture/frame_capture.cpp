@@ -17,6 +17,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <platform/win32/messages.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 #include <string>
 #include <vector>
 

@@ -10,7 +10,7 @@
 #include "framework/window/message_pump.h"
 #include "framework/window/window_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,11 @@
 #include "gl/support/loaded_libraries.h"
 #include "wgl/compositor.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "gl/support/gl_context.h"
 #include "gl/support/texture_bmp_file.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

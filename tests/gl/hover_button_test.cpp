@@ -9,7 +9,10 @@
 #include "gl/support/sdl_input.h"
 #include "wgl/compositor.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

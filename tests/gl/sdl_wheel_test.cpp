@@ -4,7 +4,8 @@
 #include "gl/support/sdl_input.h"
 #include "support/message_log.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,8 @@
 #include "framework/window/window_procedure.h"
 #include "framework/window/window_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

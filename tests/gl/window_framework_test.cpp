@@ -17,7 +17,9 @@
 #include "framework/window/window_procedure.h"
 #include "framework/window/window_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,9 @@
 #include "framework/window/ogl_window.h"
 #include "framework/window/window_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,10 @@
 
 #include "framework/render/gl.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,10 @@
 
 #include "module_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

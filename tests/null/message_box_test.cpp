@@ -2,7 +2,7 @@
 // and where the text goes when no box appears.
 #include "null_backend.h"
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 #include "null/support/native_input.h"
 #include "support/message_log.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,9 @@
 
 #include "windowing/message_queue.h"
 
-#include <platform/win32.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,8 @@
 
 #include "module_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

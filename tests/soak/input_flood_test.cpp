@@ -9,7 +9,9 @@
 #include "soak/demo_run.h"
 #include "windowing/input.h"
 
-#include <platform/win32.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <SDL.h>
 #include <gtest/gtest.h>

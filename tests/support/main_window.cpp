@@ -4,6 +4,7 @@
 #include "framework/window/ogl_window.h"
 
 #include <gtest/gtest.h>
+#include <platform/win32/messages.h>
 
 namespace orvex::test {
 

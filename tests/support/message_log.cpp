@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 #include <sstream>
 
 namespace orvex::test {

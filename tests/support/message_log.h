@@ -3,7 +3,7 @@
 // inside DefWindowProcA. Tests compare the log against a table of expected messages.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <gtest/gtest.h>
 

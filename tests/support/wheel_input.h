@@ -5,7 +5,7 @@
 // null (null/support/native_input.cpp).
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 namespace orvex::test {
 

@@ -5,7 +5,7 @@
 #include "gdi/gdi_object.h"
 #include "unit/support/bmp_builder.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
 
 #include <gtest/gtest.h>
 

@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <platform/win32/gdi.h>
 #include <string>
 #include <vector>
 

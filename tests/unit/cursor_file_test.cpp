@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <platform/win32/gdi.h>
 #include <string>
 #include <vector>
 

@@ -2,7 +2,8 @@
 // memory DCs with SelectObject and GetDIBColorTable, and BitBlt between formats.
 #include "unit/support/bmp_builder.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <gtest/gtest.h>
 

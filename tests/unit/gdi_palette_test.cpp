@@ -1,6 +1,6 @@
 // Palettes and stock objects: creation, the halftone palette, selection into DCs, realising,
 // reading entries back, and what DeleteObject does with stock and system objects.
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 // bitmap-to-region code does, reading the rectangles back, and refusing bad buffers.
 #include "gdi/gdi_region.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // Global memory blocks: growth that keeps the contents, lock counting, and the failures.
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 #include <gtest/gtest.h>
 

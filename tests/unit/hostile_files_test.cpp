@@ -12,7 +12,9 @@
 #include "unit/support/non_regular_files.h"
 #include "windowing/cursor_file.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/windowing.h>
 
 #include <gtest/gtest.h>
 

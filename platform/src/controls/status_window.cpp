@@ -8,7 +8,11 @@
 
 #include "native_text.h"
 
-#include <platform/win32.h>
+#include <platform/win32/controls.h>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 #include <algorithm>
 #include <cstring>

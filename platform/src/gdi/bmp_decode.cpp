@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <new>
+#include <platform/win32/gdi.h>
 
 namespace orvex::platform {
 

@@ -5,7 +5,7 @@
 
 #include "gdi/dib_pixels.h"
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
 
 #include <cstddef>
 #include <cstdint>

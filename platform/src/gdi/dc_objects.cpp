@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 namespace orvex::platform {
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <platform/win32/gdi.h>
 #include <unordered_map>
 
 namespace orvex::platform {

@@ -3,7 +3,7 @@
 // different formats. Pure functions over caller-owned memory; no handles.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
 
 #include <cstddef>
 #include <cstdint>

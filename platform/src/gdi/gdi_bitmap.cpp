@@ -16,6 +16,8 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 namespace orvex::platform {
 

@@ -7,6 +7,8 @@
 #include "windowing/window_lookup.h"
 
 #include <memory>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 #include <vector>
 
 namespace orvex::platform {

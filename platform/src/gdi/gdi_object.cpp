@@ -12,6 +12,8 @@
 
 #include <array>
 #include <memory>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 namespace orvex::platform {
 

@@ -2,7 +2,7 @@
 // carries.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 namespace orvex::platform {
 

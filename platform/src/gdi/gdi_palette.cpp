@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 
 namespace orvex::platform {
 

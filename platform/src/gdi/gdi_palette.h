@@ -2,7 +2,7 @@
 // selecting and realising one changes no pixel.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
 
 #include <vector>
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
 #include <vector>
 
 namespace orvex::platform {

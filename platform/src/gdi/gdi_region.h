@@ -1,7 +1,7 @@
 // Regions as pixman regions. The window code reads them through the two accessors below.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <pixman.h>
 

@@ -2,6 +2,7 @@
 #include "gdi/system_color.h"
 
 #include <array>
+#include <platform/win32/gdi.h>
 
 namespace orvex::platform {
 

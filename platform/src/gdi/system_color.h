@@ -1,7 +1,7 @@
 // The system colours (COLOR_WINDOW, COLOR_BTNFACE, ...): one fixed light theme.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstddef>
 

@@ -7,7 +7,7 @@
 #include "handles.h"
 #include "module_state.h"
 
-#include <platform/win32.h>
+#include <platform/win32/kernel.h>
 
 #include <algorithm>
 #include <cstring>

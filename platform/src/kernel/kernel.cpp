@@ -2,7 +2,7 @@
 #include "module_state.h"
 #include "native.h"
 
-#include <platform/win32.h>
+#include <platform/win32/kernel.h>
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <platform/win32/wgl.h>
+#include <platform/win32/windowing.h>
 #include <vector>
 
 namespace orvex::platform {

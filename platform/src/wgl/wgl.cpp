@@ -6,6 +6,8 @@
 #include "windowing/window.h"
 
 #include <memory>
+#include <platform/win32/kernel.h>
+#include <platform/win32/wgl.h>
 
 namespace orvex::platform {
 

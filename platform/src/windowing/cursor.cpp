@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <platform/win32/kernel.h>
+#include <platform/win32/windowing.h>
 #include <vector>
 
 namespace orvex::platform {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <new>
+#include <platform/win32/gdi.h>
 
 namespace orvex::platform {
 

@@ -1,6 +1,8 @@
 // DefWindowProcA: the default handling of messages that a window procedure does not claim.
 #include "kernel/codepage.h"
 #include "windowing/window.h"
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 using namespace orvex::platform;
 

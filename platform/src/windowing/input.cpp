@@ -11,6 +11,9 @@
 #include <array>
 #include <cmath>
 #include <deque>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 
 namespace orvex::platform {
 

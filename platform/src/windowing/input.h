@@ -4,7 +4,7 @@
 
 #include "native.h"
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
 
 namespace orvex::platform {
 

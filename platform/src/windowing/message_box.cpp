@@ -4,7 +4,7 @@
 #include "kernel/termination_signal.h"
 #include "native.h"
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <cstdio>
 

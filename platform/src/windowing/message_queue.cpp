@@ -11,6 +11,8 @@
 #include "windowing/window_hooks.h"
 
 #include <deque>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
 
 namespace orvex::platform {
 

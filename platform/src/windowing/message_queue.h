@@ -2,7 +2,7 @@
 // and timer messages made on demand, retrieved in Win32's order.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
 
 namespace orvex::platform {
 

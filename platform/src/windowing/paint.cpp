@@ -3,6 +3,9 @@
 #include "windowing/window.h"
 
 #include <cstring>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/windowing.h>
 
 using namespace orvex::platform;
 

@@ -6,6 +6,8 @@
 #include "windowing/window_lookup.h"
 
 #include <algorithm>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
 #include <vector>
 
 namespace orvex::platform {

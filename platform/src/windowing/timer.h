@@ -1,7 +1,7 @@
 // Timers: WM_TIMER is made on demand for an expired timer, one however many periods passed.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/messages.h>
 
 namespace orvex::platform {
 

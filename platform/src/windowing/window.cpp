@@ -11,6 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <platform/win32/gdi.h>
+#include <platform/win32/kernel.h>
+#include <platform/win32/messages.h>
+#include <platform/win32/windowing.h>
 #include <strings.h>
 
 namespace orvex::platform {

@@ -6,7 +6,7 @@
 #include "windowing/window_class.h"
 #include "windowing/window_lookup.h"
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <memory>
 #include <string>

@@ -4,6 +4,8 @@
 #include "module_state.h"
 
 #include <memory>
+#include <platform/win32/kernel.h>
+#include <platform/win32/windowing.h>
 #include <strings.h>
 #include <vector>
 

@@ -1,7 +1,7 @@
 // The registry of window classes.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/windowing.h>
 
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include "native.h"
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 namespace orvex::platform {
 

@@ -2,7 +2,7 @@
 // else of the window tree (timers, DCs). window.cpp defines them.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 namespace orvex::platform {
 

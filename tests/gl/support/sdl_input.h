@@ -4,7 +4,7 @@
 
 #include "support/wheel_input.h"
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <SDL.h>
 

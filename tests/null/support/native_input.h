@@ -6,7 +6,7 @@
 #include "null_backend.h"
 #include "support/wheel_input.h"
 
-#include <platform/win32.h>
+#include <platform/win32/base.h>
 
 #include <cstdint>
 

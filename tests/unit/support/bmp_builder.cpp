@@ -1,6 +1,7 @@
 #include "unit/support/bmp_builder.h"
 
 #include <cstdio>
+#include <platform/win32/gdi.h>
 
 namespace orvex::test {
 

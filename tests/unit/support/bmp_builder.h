@@ -2,7 +2,7 @@
 // compression, colour table and pixel array, including deliberately inconsistent ones.
 #pragma once
 
-#include <platform/win32.h>
+#include <platform/win32/gdi.h>
 
 #include <array>
 #include <cstdint>
