@@ -278,6 +278,9 @@ void show_window(WindowId window, bool show) {
     SDL_HideWindow(w);
     return;
   }
+  MonitorRect primary;
+  if ((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) && on_x11() && x11_primary_monitor(&primary))
+    x11_place_before_showing(w, primary);
   SDL_ShowWindow(w);
   if (LiveWindow* live = live_window(window); live && !live->fixed_width) hold_size(live, w);
   // NOTE: a shown window becomes the active one, as the windowing model expects; without a

@@ -2,6 +2,7 @@
 #include "sdl/x11_monitors.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xrandr.h>
 #include <dlfcn.h>
 
@@ -34,7 +35,7 @@ const RandrLibrary& randr() {
 
 } // namespace
 
-bool x11_primary_monitor(MonitorRect* monitor) {
+bool x11_primary_monitor(MonitorRect* monitor, bool* covers_screen) {
   const RandrLibrary& library = randr();
   if (!library.get) return false;
   Display* display = XOpenDisplay(nullptr);
@@ -51,11 +52,44 @@ bool x11_primary_monitor(MonitorRect* monitor) {
       const XRRMonitorInfo& m = monitors[primary];
       *monitor = {m.x, m.y, m.width, m.height};
       found = m.width > 0 && m.height > 0;
+      if (covers_screen)
+        *covers_screen = m.x == 0 && m.y == 0 &&
+                         m.width == DisplayWidth(display, DefaultScreen(display)) &&
+                         m.height == DisplayHeight(display, DefaultScreen(display));
     }
     if (monitors) library.free(monitors);
   }
   XCloseDisplay(display);
   return found;
+}
+
+} // namespace orvex::platform::native
+
+#include <SDL_syswm.h>
+
+namespace orvex::platform::native {
+
+void x11_place_before_showing(SDL_Window* window, const MonitorRect& monitor) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  Window x_window = info.info.x11.window;
+  // The size hints SDL gives a window of fixed size hold the whole screen's size as its least.
+  if (XSizeHints* hints = XAllocSizeHints()) {
+    long supplied = 0;
+    XGetWMNormalHints(display, x_window, hints, &supplied);
+    hints->flags |= PPosition | PSize;
+    hints->x = monitor.x;
+    hints->y = monitor.y;
+    hints->width = hints->min_width = hints->max_width = monitor.width;
+    hints->height = hints->min_height = hints->max_height = monitor.height;
+    XSetWMNormalHints(display, x_window, hints);
+    XFree(hints);
+  }
+  XMoveResizeWindow(display, x_window, monitor.x, monitor.y, static_cast<unsigned>(monitor.width),
+                    static_cast<unsigned>(monitor.height));
+  XFlush(display);
 }
 
 } // namespace orvex::platform::native

@@ -12,6 +12,19 @@ struct MonitorRect {
 // screen, and it does not say which monitor is the primary one. The primary monitor of the
 // screen that DISPLAY names, asked of the server itself (the first listed where none is
 // marked primary); false where the server or the client library has no monitors to tell.
-bool x11_primary_monitor(MonitorRect* monitor);
+// Sets covers_screen, where given, to whether that monitor is the whole X screen.
+bool x11_primary_monitor(MonitorRect* monitor, bool* covers_screen = nullptr);
+
+} // namespace orvex::platform::native
+
+#include <SDL.h>
+
+namespace orvex::platform::native {
+
+// NOTE: SDL sizes a full-screen window to its display, which is the whole X screen where
+// monitors split one output; the window manager then puts it on the monitor that holds the
+// most of it, or its centre, which may be any. A full-screen window not yet shown is placed
+// over the given monitor instead, so that the manager makes it cover that one.
+void x11_place_before_showing(SDL_Window* window, const MonitorRect& monitor);
 
 } // namespace orvex::platform::native

@@ -9,6 +9,8 @@ panel_height=
 # its strip of the screen.
 start_desktop() {
   start_xvfb "${1:-1280x1024}"
+  # A scenario may set up the screen (its monitors) before the window manager reads it.
+  [ "$(type -t before_window_manager)" != function ] || before_window_manager
   export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
