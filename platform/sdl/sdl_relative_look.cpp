@@ -11,28 +11,25 @@ namespace {
 
 // NOTE: a program that moves the pointer back after each motion (free mouse look) answers a
 // reported motion with a move within a frame or so; a motion left unanswered this long means
-// the look has ended, and the next motion hands the pointer back to the user.
+// the look has ended, and the pointer goes back to the user.
 constexpr Uint32 kLookEndsAfterMs = 1000;
-// NOTE: a program that moves the pointer back every frame, moved or not, has ended its look
-// when its moves stop. Some compositors send no motion at all to a locked pointer that the user
-// moves, so the lock ends then on its own, not at the next motion. Long enough for the slowest
-// frame, short enough that a click soon after the look reaches its target.
-constexpr Uint32 kSteadyMovesStopAfterMs = 400;
+// NOTE: some compositors send no motion at all to a locked pointer, and a user who ends the
+// look with a key need not move first: after this long without a motion or a move, the pointer
+// is reported where it stands, a motion by nothing, which a program still looking answers with a
+// move as it answers any other (turning by nothing).
+constexpr Uint32 kAskAfterQuietMs = 300;
 
 bool active = false;
 int x_kept = 0, y_kept = 0;
 bool move_pending = false;
 bool answer_pending = false;
 Uint32 unanswered_since = 0;
-bool motion_since_move = false;
-bool moves_steady = false; // two moves came with no motion between them
-Uint32 last_move_at = 0;
+Uint32 last_activity = 0; // the last motion or move request
 
 void end_look() {
   SDL_SetRelativeMouseMode(SDL_FALSE);
   active = false;
   move_pending = answer_pending = false;
-  moves_steady = false;
 }
 
 } // namespace
@@ -41,16 +38,13 @@ void relative_look_warp(int x, int y) {
   if (!active) {
     if (SDL_SetRelativeMouseMode(SDL_TRUE) != 0) return;
     active = true;
-    motion_since_move = true;
   }
-  if (!motion_since_move) moves_steady = true;
-  motion_since_move = false;
-  last_move_at = SDL_GetTicks();
   // As with a real pointer, a move to where it already is reports nothing.
   if (x != x_kept || y != y_kept) move_pending = true;
   x_kept = x;
   y_kept = y;
   answer_pending = false;
+  last_activity = SDL_GetTicks();
 }
 
 bool relative_look_active() {
@@ -67,7 +61,7 @@ bool relative_look_motion(const SDL_MouseMotionEvent& motion, int* screen_x, int
     end_look();
     return false;
   }
-  motion_since_move = true;
+  last_activity = motion.timestamp;
   x_kept += motion.xrel;
   y_kept += motion.yrel;
   if (!answer_pending) {
@@ -79,10 +73,17 @@ bool relative_look_motion(const SDL_MouseMotionEvent& motion, int* screen_x, int
   return true;
 }
 
-void relative_look_end_if_moves_stopped() {
-  if (active && moves_steady &&
-      SDL_TICKS_PASSED(SDL_GetTicks(), last_move_at + kSteadyMovesStopAfterMs))
-    end_look();
+void relative_look_follow_up() {
+  if (!active) return;
+  Uint32 now = SDL_GetTicks();
+  if (answer_pending) {
+    if (SDL_TICKS_PASSED(now, unanswered_since + kLookEndsAfterMs)) end_look();
+    return;
+  }
+  if (!SDL_TICKS_PASSED(now, last_activity + kAskAfterQuietMs)) return;
+  move_pending = true;
+  answer_pending = true;
+  unanswered_since = now;
 }
 
 bool relative_look_take_warp(int* screen_x, int* screen_y) {

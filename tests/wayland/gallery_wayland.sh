@@ -77,7 +77,7 @@ echo "free look: $turned pixels turned, $unlike differ after turning back"
 # motion in between (some compositors send none to a locked pointer), and the first click lands
 # on the spin button where it stands.
 xdotool key a
-sleep 1
+sleep 2
 click_at "$spin_at_x" "$spin_at_y"
 wait_for_commands 102 2 || fail "the pointer was not handed back after free look: $(cat "$work/stdout")"
 
