@@ -31,6 +31,15 @@ if [[ $wm == xwayland-* ]]; then
     *) command xdotool "$@" ;;
     esac
   }
+  # A rootless X server has no picture of its root: the screen is photographed on the Xvfb
+  # that shows the compositor's output.
+  import() {
+    if [ "$1 $2" = "-window root" ]; then
+      DISPLAY=$HOST_DISPLAY XAUTHORITY= command import "$@"
+    else
+      command import "$@"
+    fi
+  }
 fi
 
 # Starts the window manager and its top panel; sets panel_height once the panel has reserved
@@ -104,6 +113,13 @@ RC
   done
   [ "${panel_height:-0}" -gt 0 ] || fail "$wm: the panel reserved no space at the top"
   sleep 0.5
+}
+
+# Ends a scenario that does not apply to this environment, saying why, with the status that
+# scripts/desktop counts as "not applicable".
+not_applicable() {
+  echo "$wm: not applicable: $1"
+  exit 77
 }
 
 # A window manager puts each client window into a frame of its own.

@@ -3,6 +3,8 @@
 # on one monitor, and answering Yes gives a window that covers exactly the primary monitor, in
 # the desktop's full-screen state, with the whole scene (not its left half stretched).
 . "$(dirname "$0")/lib.sh"
+# Under Xwayland the monitors are the compositor's outputs, which no split of an X screen makes.
+[[ $wm != xwayland-* ]] || not_applicable "the monitors are the compositor's outputs"
 # The server's one output goes to the left monitor, which replaces the one it made for it.
 before_window_manager() {
   xrandr --setmonitor '*left' 1280/338x1024/270+0+0 screen >/dev/null
