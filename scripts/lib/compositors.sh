@@ -41,6 +41,7 @@ REPORT
     # NOTE: Debian installs kwin_wayland with a file capability (to raise its own limits),
     # which a container without that capability refuses to execute; a copy carries none.
     cp /usr/bin/kwin_wayland "$COMPOSITOR_RUNTIME/kwin_wayland"
+    x_options=()
     [ "$with_x" = xwayland ] && x_options=(--xwayland)
     "$COMPOSITOR_RUNTIME/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" \
       --width "${size%x*}" --height "${size#*x}" "${x_options[@]}" "${reporter[@]}" \
