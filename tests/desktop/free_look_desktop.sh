@@ -5,14 +5,6 @@
 . "$(dirname "$0")/lib.sh"
 start_desktop 1280x1024
 
-commands() { grep -c "^command $1\$" "$work/stdout" || true; }
-wait_for_commands() {
-  for _ in $(seq 50); do
-    [ "$(commands "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 click_at() {
   xdotool mousemove --window "$w" "$1" "$2"
   sleep 0.3

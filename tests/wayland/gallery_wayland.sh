@@ -4,14 +4,6 @@
 # very same picture; any key hands the pointer back at once; Escape ends it with exit code 0.
 . "$(dirname "$0")/lib.sh"
 
-commands() { grep -c "^command $1\$" "$work/stdout" || true; }
-wait_for_commands() {
-  for _ in $(seq 50); do
-    [ "$(commands "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.3

@@ -9,14 +9,6 @@
 . "$root/scripts/lib/compositors.sh"
 trap 'cleanup; stop_nested_compositor' EXIT
 
-commands() { grep -c "^command $1\$" "$work/stdout" || true; }
-wait_for_commands() {
-  for _ in $(seq 50); do
-    [ "$(commands "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.3
