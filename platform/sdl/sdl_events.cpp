@@ -73,6 +73,7 @@ void report_relative_look_warp(void (*sink)(const Event&)) {
 void pump_events(void (*sink)(const Event&)) {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   end_if_compositor_lost();
+  relative_look_follow_up();
   report_relative_look_warp(sink);
   SDL_Event e;
   while (SDL_PollEvent(&e)) {

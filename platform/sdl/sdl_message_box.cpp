@@ -6,6 +6,7 @@
 #include "sdl/display_lost.h"
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
+#include "sdl/x11_monitors.h"
 #include "sdl/zenity_message_box.h"
 
 #include <SDL.h>
@@ -23,6 +24,28 @@ bool named(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
 }
+
+// NOTE: SDL centres a box of its own on the whole X screen, or with its video running on its
+// first display, which is the whole screen where monitors split one output: the box then
+// stands across the border between two monitors. Where the primary monitor is not the whole
+// screen, the box is given a parent that is never shown, over that monitor, and SDL centres it
+// there. Null where nothing needs one.
+struct PlacingParent {
+  SDL_Window* window = nullptr;
+  PlacingParent() {
+    MonitorRect primary;
+    bool covers_screen = true;
+    if (!x11_primary_monitor(&primary, &covers_screen) || covers_screen) return;
+    if (!ensure_video()) return;
+    window = SDL_CreateWindow("", primary.x, primary.y, primary.width, primary.height,
+                              SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+  }
+  ~PlacingParent() {
+    if (window) SDL_DestroyWindow(window);
+  }
+  PlacingParent(const PlacingParent&) = delete;
+  PlacingParent& operator=(const PlacingParent&) = delete;
+};
 
 // The X11 box; the chosen id (kMessageBoxClosed: closed without a button), or nullopt when it
 // was not shown.
@@ -55,6 +78,8 @@ std::optional<int> show_x11_box(const std::string& caption_utf8, const std::stri
   box.message = text_utf8.c_str();
   box.numbuttons = static_cast<int>(data.size());
   box.buttons = data.data();
+  PlacingParent parent;
+  box.window = parent.window;
   int chosen = -1;
   bool shown;
   {

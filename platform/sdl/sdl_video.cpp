@@ -7,6 +7,8 @@
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
 #include "sdl/x11_full_screen.h"
+#include "sdl/x11_monitors.h"
+#include "sdl/x11_workspace.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -66,6 +68,11 @@ bool without_unusable_drivers(std::string* drivers, const X11Probe& x11) {
     return false;
   }
   return true;
+}
+
+bool on_x11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "x11") == 0;
 }
 
 // The SDL window, or null for none.
@@ -211,19 +218,27 @@ WindowId create_window(const WindowRequest& request) {
   // NOTE: SDL unloads the GL library with the last GL window and loads it again with the next
   // one; held once here, it stays loaded for the whole run, as a program's GL library does.
   if (request.opengl && !gl_library_held) gl_library_held = SDL_GL_LoadLibrary(nullptr) == 0;
-  if (request.opengl && std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-    prefer_opaque_gl_visual();
+  if (request.opengl && on_x11()) prefer_opaque_gl_visual();
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (request.opengl) flags |= SDL_WINDOW_OPENGL;
   if (!request.decorated) flags |= SDL_WINDOW_BORDERLESS;
-  if (request.full_screen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y,
-                                        request.width, request.height, flags);
+  int x = request.x, y = request.y;
+  if (request.full_screen) {
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // A full-screen window covers the primary monitor, wherever that stands on the X screen.
+    MonitorRect primary;
+    if (on_x11() && x11_primary_monitor(&primary)) {
+      x = primary.x;
+      y = primary.y;
+    }
+  }
+  SDL_Window* window =
+      SDL_CreateWindow(request.title_utf8.c_str(), x, y, request.width, request.height, flags);
   if (!window && request.opengl) {
     // A driver without stencil still gives a usable window.
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    window = SDL_CreateWindow(request.title_utf8.c_str(), request.x, request.y, request.width,
-                              request.height, flags);
+    window =
+        SDL_CreateWindow(request.title_utf8.c_str(), x, y, request.width, request.height, flags);
   }
   if (!window) return 0;
   watch_wayland_connection(window);
@@ -263,6 +278,9 @@ void show_window(WindowId window, bool show) {
     SDL_HideWindow(w);
     return;
   }
+  MonitorRect primary;
+  if ((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) && on_x11() && x11_primary_monitor(&primary))
+    x11_place_before_showing(w, primary);
   SDL_ShowWindow(w);
   if (LiveWindow* live = live_window(window); live && !live->fixed_width) hold_size(live, w);
   // NOTE: a shown window becomes the active one, as the windowing model expects; without a
@@ -308,6 +326,13 @@ WindowId keyboard_focus() {
 
 bool screen_size(int* width, int* height) {
   if (!ensure_video()) return false;
+  // As on Windows, the screen is the primary monitor.
+  MonitorRect primary;
+  if (on_x11() && x11_primary_monitor(&primary)) {
+    *width = primary.width;
+    *height = primary.height;
+    return true;
+  }
   SDL_DisplayMode mode;
   if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
   *width = mode.w;
@@ -394,9 +419,12 @@ void wait_while_unseen(WindowId window) {
         live->check_full_screen_until = 0;
     }
   };
+  auto unseen = [](SDL_Window* sdl) {
+    return (SDL_GetWindowFlags(sdl) & kUnseen) || x11_window_unseen(sdl);
+  };
   // The state is looked after while the window is minimised as well: SDL changes it as the
   // window goes.
-  while (w && (SDL_GetWindowFlags(w) & kUnseen)) {
+  while (w && unseen(w)) {
     check_full_screen(w);
     if (SDL_WaitEventTimeout(nullptr, kRecheckMs)) return;
     w = sdl_window(window);

@@ -48,6 +48,10 @@ void relative_look_position(int* x, int* y);
 // Turns one relative motion into the pointer's next position; false ends the look and drops
 // the motion.
 bool relative_look_motion(const SDL_MouseMotionEvent& motion, int* screen_x, int* screen_y);
+// Ends a look whose last motion has gone unanswered for long enough; after a quiet while,
+// has the pointer reported where it stands (relative_look_take_warp), to see whether the look
+// goes on. Cheap enough for every event pump.
+void relative_look_follow_up();
 // The position a move request put the pointer at, once, for the next event pump to report.
 bool relative_look_take_warp(int* screen_x, int* screen_y);
 

@@ -5,26 +5,47 @@
 # Starts a compositor ("mutter" or "kwin") as a Wayland compositor whose one output is a window
 # of a private Xvfb of the given size, at the Xvfb's origin, so that xdotool drives it and the
 # Xvfb's screenshots show it. Needs a session bus (dbus-run-session). Sets WAYLAND_DISPLAY,
-# XDG_RUNTIME_DIR, DISPLAY (the Xvfb, for the tools) and COMPOSITOR_PID.
+# XDG_RUNTIME_DIR, DISPLAY (the Xvfb, for the tools) and COMPOSITOR_PID. With a third argument
+# "xwayland" the compositor also runs Xwayland, whose display and authority file it sets as
+# XWAYLAND_DISPLAY and XWAYLAND_AUTHORITY (empty where it needs none).
 start_nested_compositor() {
-  local compositor=$1 size=${2:-1024x768}
+  local compositor=$1 size=${2:-1024x768} with_x=${3:-}
   COMPOSITOR_RUNTIME=$(mktemp -d)
   chmod 700 "$COMPOSITOR_RUNTIME"
   export XDG_RUNTIME_DIR=$COMPOSITOR_RUNTIME WAYLAND_DISPLAY=orvex-wayland
   start_xvfb "$size" || return 1
   # Services the session bus starts on demand (KWin's shortcuts) need the display.
   dbus-update-activation-environment DISPLAY XDG_RUNTIME_DIR 2>/dev/null || true
+  # With Xwayland, the compositor starts a program of its own that writes down the display it
+  # gives its X clients.
+  # (and the file that authorises them).
+  local x_options=(--no-x11) reporter=()
+  if [ "$with_x" = xwayland ]; then
+    x_options=()
+    reporter=("$COMPOSITOR_RUNTIME/report-x-display")
+    cat >"${reporter[0]}" <<REPORT
+#!/bin/sh
+echo "\$DISPLAY \${XAUTHORITY:-}" >"$COMPOSITOR_RUNTIME/x-display.tmp"
+mv "$COMPOSITOR_RUNTIME/x-display.tmp" "$COMPOSITOR_RUNTIME/x-display"
+exec sleep 100000
+REPORT
+    chmod +x "${reporter[0]}"
+  fi
   case $compositor in
   mutter)
-    MUTTER_DEBUG_DUMMY_MODE_SPECS=$size mutter --wayland --nested --no-x11 \
-      --wayland-display="$WAYLAND_DISPLAY" >"$COMPOSITOR_RUNTIME/compositor.log" 2>&1 &
+    MUTTER_DEBUG_DUMMY_MODE_SPECS=$size mutter --wayland --nested "${x_options[@]}" \
+      --wayland-display="$WAYLAND_DISPLAY" "${reporter[@]}" \
+      >"$COMPOSITOR_RUNTIME/compositor.log" 2>&1 &
     ;;
   kwin)
     # NOTE: Debian installs kwin_wayland with a file capability (to raise its own limits),
     # which a container without that capability refuses to execute; a copy carries none.
     cp /usr/bin/kwin_wayland "$COMPOSITOR_RUNTIME/kwin_wayland"
+    x_options=()
+    [ "$with_x" = xwayland ] && x_options=(--xwayland)
     "$COMPOSITOR_RUNTIME/kwin_wayland" --x11-display "$DISPLAY" --socket "$WAYLAND_DISPLAY" \
-      --width "${size%x*}" --height "${size#*x}" >"$COMPOSITOR_RUNTIME/compositor.log" 2>&1 &
+      --width "${size%x*}" --height "${size#*x}" "${x_options[@]}" "${reporter[@]}" \
+      >"$COMPOSITOR_RUNTIME/compositor.log" 2>&1 &
     ;;
   *) echo "unknown compositor '$compositor'" >&2; return 1 ;;
   esac
@@ -40,6 +61,21 @@ start_nested_compositor() {
       return 1
     fi
   done
+  if [ "$with_x" = xwayland ]; then
+    XWAYLAND_DISPLAY= XWAYLAND_AUTHORITY=
+    for _ in $(seq 300); do
+      [ -s "$COMPOSITOR_RUNTIME/x-display" ] &&
+        read -r XWAYLAND_DISPLAY XWAYLAND_AUTHORITY <"$COMPOSITOR_RUNTIME/x-display" &&
+        XAUTHORITY=$XWAYLAND_AUTHORITY xdpyinfo -display "$XWAYLAND_DISPLAY" >/dev/null 2>&1 && break
+      XWAYLAND_DISPLAY=
+      sleep 0.1
+    done
+    if [ -z "$XWAYLAND_DISPLAY" ]; then
+      echo "$compositor started no Xwayland:" >&2
+      tail -20 "$COMPOSITOR_RUNTIME/compositor.log" >&2
+      return 1
+    fi
+  fi
   sleep 1
 }
 

@@ -52,6 +52,20 @@ wait_for_line() {
   return 1
 }
 
+# commands ID: how many times the gallery has printed "command ID" (a button's command) in
+# $work/stdout.
+commands() { grep -c "^command $1\$" "$work/stdout" || true; }
+
+# wait_for_commands ID COUNT: waits up to 5 s until the gallery has printed "command ID" COUNT
+# times; fails (status 1) otherwise.
+wait_for_commands() {
+  for _ in $(seq 50); do
+    [ "$(commands "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
 # button_place ID: "x y width height" of a hover button, from the line the gallery prints for
 # it ("button ID at X,Y size WxH") in $work/stdout.
 button_place() {

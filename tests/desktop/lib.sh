@@ -1,24 +1,71 @@
 # Shared set-up of the desktop scenarios: the e2e set-up, then a window manager with a panel
-# along the top of a private Xvfb.
-# usage: . lib.sh <build directory> <window manager: openbox | xfwm4 | mutter | kwin>
+# along the top of a private Xvfb; or, as in a GNOME or KDE Wayland session, mutter or KWin as a
+# Wayland compositor nested in the Xvfb, the program and the panel their X clients through
+# Xwayland, the input coming from the Xvfb's devices as a user's does.
+# usage: . lib.sh <build directory> <openbox | xfwm4 | mutter | kwin | xwayland-mutter | xwayland-kwin>
 wm=$2
 . "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh" "$1"
+. "$root/scripts/lib/compositors.sh"
 panel_height=
+
+# Under Xwayland, pointer and keys go through the Xvfb under the compositor (a window's own
+# coordinates made absolute: the compositor's output stands at the Xvfb's origin, one to one);
+# questions about windows and workspaces go to the program's display.
+if [[ $wm == xwayland-* ]]; then
+  xdotool() {
+    case $1 in
+    mousemove | mousedown | mouseup | click | key | keydown | keyup | mousemove_relative)
+      local args=() ox oy
+      while [ $# -gt 0 ]; do
+        if [ "$1" = --window ]; then
+          read -r ox oy _ _ <<<"$(geometry "$2")"
+          args+=($((ox + $3)) $((oy + $4)))
+          shift 4
+        else
+          args+=("$1")
+          shift
+        fi
+      done
+      DISPLAY=$HOST_DISPLAY XAUTHORITY= command xdotool "${args[@]}"
+      ;;
+    *) command xdotool "$@" ;;
+    esac
+  }
+  # A rootless X server has no picture of its root: the screen is photographed on the Xvfb
+  # that shows the compositor's output.
+  import() {
+    if [ "$1 $2" = "-window root" ]; then
+      DISPLAY=$HOST_DISPLAY XAUTHORITY= command import "$@"
+    else
+      command import "$@"
+    fi
+  }
+fi
 
 # Starts the window manager and its top panel; sets panel_height once the panel has reserved
 # its strip of the screen.
 start_desktop() {
-  start_xvfb "${1:-1280x1024}"
   export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
+  if [[ $wm == xwayland-* ]]; then
+    start_nested_compositor "${wm#xwayland-}" "${1:-1280x1024}" xwayland || fail "$wm did not start"
+    export HOST_DISPLAY=$DISPLAY DISPLAY=$XWAYLAND_DISPLAY XAUTHORITY=$XWAYLAND_AUTHORITY
+    # SDL takes the X display where it finds one; a Wayland one it is not told of.
+    unset WAYLAND_DISPLAY
+  else
+    start_xvfb "${1:-1280x1024}"
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$XDG_RUNTIME_DIR"
+    chmod 700 "$XDG_RUNTIME_DIR"
+  fi
+  # A scenario may set up the screen (its monitors) before the window manager reads it.
+  [ "$(type -t before_window_manager)" != function ] || before_window_manager
   # Services the session bus starts on demand (KWin's shortcuts) need the display.
   dbus-update-activation-environment DISPLAY HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR 2>/dev/null || true
   # The panel keeps above normal windows. Under mutter it is a plain dock, as GNOME's own panel
   # is: mutter 48 keeps a window that asks to stay above over a full-screen one too.
   local layer=top
-  [ "$wm" = mutter ] && layer=normal
+  [[ $wm == *mutter ]] && layer=normal
   cat >"$work/tint2rc" <<RC
 panel_items = T
 panel_size = 100% 30
@@ -29,6 +76,13 @@ background_color = #c03030 100
 panel_background_id = 0
 RC
   case $wm in
+  xwayland-*)
+    # The compositor is the window manager of its X clients.
+    desktop_pids=()
+    wait_for_wm || fail "$wm: no window manager on the Xwayland display"
+    tint2 -c "$work/tint2rc" >"$work/panel.log" 2>&1 &
+    desktop_pids+=($!)
+    ;;
   openbox | mutter | kwin)
     # GNOME's and KDE's own panels need their whole shells; tint2 reserves the same strip.
     case $wm in
@@ -61,6 +115,13 @@ RC
   sleep 0.5
 }
 
+# Ends a scenario that does not apply to this environment, saying why, with the status that
+# scripts/desktop counts as "not applicable".
+not_applicable() {
+  echo "$wm: not applicable: $1"
+  exit 77
+}
+
 # A window manager puts each client window into a frame of its own.
 WINDOW_SEARCH=-tree
 
@@ -82,6 +143,7 @@ stop_desktop() {
     kill -9 "$pid" 2>/dev/null || true
   done
   desktop_pids=()
+  [ -z "${COMPOSITOR_PID:-}" ] || stop_nested_compositor
 }
 desktop_pids=()
 trap 'stop_desktop; cleanup' EXIT

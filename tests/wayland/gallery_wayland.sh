@@ -1,17 +1,9 @@
 # The gallery as a Wayland client: its title carries the frame rate; its buttons take clicks;
 # the look button's free look turns the view from plain motion while the pointer is locked
 # (it cannot be moved back to the middle there), and the same motion back turns it back to the
-# very same picture; any key hands the pointer back; Escape ends it with exit code 0.
+# very same picture; any key hands the pointer back at once; Escape ends it with exit code 0.
 . "$(dirname "$0")/lib.sh"
 
-commands() { grep -c "^command $1\$" "$work/stdout" || true; }
-wait_for_commands() {
-  for _ in $(seq 50); do
-    [ "$(commands "$1")" = "$2" ] && return 0
-    sleep 0.1
-  done
-  return 1
-}
 click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.3
@@ -73,15 +65,11 @@ unlike=$(differing "$before" "$back" "$scene")
 echo "free look: $turned pixels turned, $unlike differ after turning back"
 [ "$unlike" -le 100 ] || fail "the same motion back did not turn the view back ($unlike pixels differ)"
 
-# Any key ends free look. A motion nobody answers by moving the pointer back tells the layer so;
-# a second of it later, the next motion hands the pointer back to the user, and a click lands on
-# the spin button where it stands.
+# Any key ends free look, and with it the lock: the pointer is the user's again without any
+# motion in between (some compositors send none to a locked pointer), and the first click lands
+# on the spin button where it stands.
 xdotool key a
-sleep 0.5
-xdotool mousemove_relative -- 1 1
-sleep 1.5
-xdotool mousemove_relative -- 1 1
-sleep 0.3
+sleep 2
 click_at "$spin_at_x" "$spin_at_y"
 wait_for_commands 102 2 || fail "the pointer was not handed back after free look: $(cat "$work/stdout")"
 

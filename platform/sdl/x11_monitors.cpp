@@ -1,0 +1,95 @@
+// The primary monitor of an X screen, through RandR's monitor list.
+#include "sdl/x11_monitors.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+#include <dlfcn.h>
+
+namespace orvex::platform::native {
+
+namespace {
+
+using GetMonitors = XRRMonitorInfo* (*)(Display*, Window, Bool, int*);
+using FreeMonitors = void (*)(XRRMonitorInfo*);
+
+// NOTE: the RandR client library is loaded when first needed, as SDL loads it: the program
+// keeps running on a system without it, on SDL's displays alone.
+struct RandrLibrary {
+  GetMonitors get = nullptr;
+  FreeMonitors free = nullptr;
+};
+
+const RandrLibrary& randr() {
+  static const RandrLibrary library = [] {
+    RandrLibrary loaded;
+    void* handle = dlopen("libXrandr.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return loaded;
+    loaded.get = reinterpret_cast<GetMonitors>(dlsym(handle, "XRRGetMonitors"));
+    loaded.free = reinterpret_cast<FreeMonitors>(dlsym(handle, "XRRFreeMonitors"));
+    if (!loaded.get || !loaded.free) loaded.get = nullptr;
+    return loaded;
+  }();
+  return library;
+}
+
+} // namespace
+
+bool x11_primary_monitor(MonitorRect* monitor, bool* covers_screen) {
+  const RandrLibrary& library = randr();
+  if (!library.get) return false;
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  int opcode = 0, first_event = 0, first_error = 0, count = 0;
+  bool found = false;
+  if (XQueryExtension(display, "RANDR", &opcode, &first_event, &first_error)) {
+    XRRMonitorInfo* monitors = library.get(display, DefaultRootWindow(display), True, &count);
+    if (monitors && count > 0) {
+      // No monitor marked primary: the first one stands for it.
+      int primary = 0;
+      for (int i = 0; i < count; ++i)
+        if (monitors[i].primary) primary = i;
+      const XRRMonitorInfo& m = monitors[primary];
+      *monitor = {m.x, m.y, m.width, m.height};
+      found = m.width > 0 && m.height > 0;
+      if (covers_screen)
+        *covers_screen = m.x == 0 && m.y == 0 &&
+                         m.width == DisplayWidth(display, DefaultScreen(display)) &&
+                         m.height == DisplayHeight(display, DefaultScreen(display));
+    }
+    if (monitors) library.free(monitors);
+  }
+  XCloseDisplay(display);
+  return found;
+}
+
+} // namespace orvex::platform::native
+
+#include <SDL_syswm.h>
+
+namespace orvex::platform::native {
+
+void x11_place_before_showing(SDL_Window* window, const MonitorRect& monitor) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  Display* display = info.info.x11.display;
+  Window x_window = info.info.x11.window;
+  // The size hints SDL gives a window of fixed size hold the whole screen's size as its least.
+  if (XSizeHints* hints = XAllocSizeHints()) {
+    long supplied = 0;
+    XGetWMNormalHints(display, x_window, hints, &supplied);
+    hints->flags |= PPosition | PSize;
+    hints->x = monitor.x;
+    hints->y = monitor.y;
+    hints->width = hints->min_width = hints->max_width = monitor.width;
+    hints->height = hints->min_height = hints->max_height = monitor.height;
+    XSetWMNormalHints(display, x_window, hints);
+    XFree(hints);
+  }
+  XMoveResizeWindow(display, x_window, monitor.x, monitor.y, static_cast<unsigned>(monitor.width),
+                    static_cast<unsigned>(monitor.height));
+  XFlush(display);
+}
+
+} // namespace orvex::platform::native
