@@ -15,8 +15,8 @@ drawing() {
   sleep 0.5
   import -window root "$work/b.png"
   local moved
-  moved=$(compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1 || true)
-  [ "${moved%.*}" -gt 200 ]
+  moved=$(differing "$work/a.png" "$work/b.png")
+  [ "${moved:-0}" -gt 200 ]
 }
 
 # KWin's Breeze rounds the title bar's top corners, so the bar's colour spans fewer pixels than
