@@ -97,7 +97,7 @@ differing_over() {
   size_first=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 0
   size_second=$(identify -format '%wx%h' "$3" 2>/dev/null) || return 0
   [ "$size_first" = "$size_second" ] || return 0
-  convert "$2" "$3" -alpha off -compose difference -composite -separate \
+  convert "$2" "$3" -alpha off -colorspace sRGB -type TrueColor -compose difference -composite -separate \
     -evaluate-sequence max -threshold "$1%" -write "${4:-null:}" \
     -format '%[fx:int(mean*w*h+0.5)]\n' info: 2>/dev/null || true
 }
