@@ -29,7 +29,8 @@ struct DroppedPress {
 // After SDL's queue is read: one press SDL dropped whose button the pointer still holds, once.
 bool take_dropped_press(DroppedPress* press);
 
-// The window of a press SDL reported: its display is the one asked about the pointer.
-void note_sdl_press(std::uint32_t window);
+// A press SDL reported: SDL's count of that button is right again, and the window's display is
+// the one asked about the pointer.
+void note_sdl_press(std::uint32_t window, int button);
 
 } // namespace orvex::platform::native

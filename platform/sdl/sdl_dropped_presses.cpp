@@ -18,8 +18,16 @@ Uint32 sdl_mask_of(int button) {
 Uint32 held_in_vain = 0;
 // Of those, the ones the pointer holds again: presses SDL dropped, not reported yet.
 Uint32 pressed_again = 0;
+// Of those, the ones whose release SDL has read and queued: the press before it was dropped.
+Uint32 release_queued = 0;
 // The window of the last press SDL reported, whose X connection is asked.
 std::uint32_t press_window = 0;
+
+void forget(Uint32 mask) {
+  held_in_vain &= ~mask;
+  pressed_again &= ~mask;
+  release_queued &= ~mask;
+}
 
 Display* x_display_of(SDL_Window* window) {
   if (!window) return nullptr;
@@ -46,9 +54,10 @@ bool pointer_buttons(Display* display, Uint32* held) {
 } // namespace
 
 void check_buttons_sdl_holds() {
+  // SDL's count here agrees with every event the program has read from SDL's queue.
   Uint32 sdl_held = SDL_GetMouseState(nullptr, nullptr) & kButtonMasks;
   if (!sdl_held) {
-    held_in_vain = pressed_again = 0;
+    forget(kButtonMasks);
     return;
   }
   SDL_Window* window = SDL_GetWindowFromID(press_window);
@@ -63,15 +72,15 @@ void check_buttons_sdl_holds() {
   SDL_PumpEvents();
   pointer_buttons(display, &after);
   sdl_held = SDL_GetMouseState(nullptr, nullptr) & kButtonMasks;
+  release_queued |= (held_in_vain | pressed_again) & ~sdl_held;
   pressed_again = (pressed_again | (held_in_vain & (before | after))) & sdl_held;
   held_in_vain = sdl_held & ~(before | after) & ~pressed_again;
 }
 
 bool press_dropped_before_release(int button) {
   Uint32 mask = sdl_mask_of(button);
-  bool dropped = ((held_in_vain | pressed_again) & mask) != 0;
-  held_in_vain &= ~mask;
-  pressed_again &= ~mask;
+  bool dropped = ((held_in_vain | pressed_again | release_queued) & mask) != 0;
+  forget(mask);
   return dropped;
 }
 
@@ -90,8 +99,9 @@ bool take_dropped_press(DroppedPress* press) {
   return false;
 }
 
-void note_sdl_press(std::uint32_t window) {
+void note_sdl_press(std::uint32_t window, int button) {
   press_window = window;
+  forget(sdl_mask_of(button));
 }
 
 } // namespace orvex::platform::native

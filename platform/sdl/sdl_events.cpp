@@ -114,7 +114,7 @@ void pump_events(void (*sink)(const Event&)) {
       out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
       out.modifiers = modifiers_of(SDL_GetModState());
       if (out.type == Event::Type::ButtonDown) {
-        note_sdl_press(out.window);
+        note_sdl_press(out.window, out.button);
       } else if (press_dropped_before_release(out.button)) {
         Event press = out;
         press.type = Event::Type::ButtonDown;
