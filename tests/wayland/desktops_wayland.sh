@@ -22,6 +22,7 @@ drawing() {
 # KWin's Breeze rounds the title bar's top corners, so the bar's colour spans fewer pixels than
 # the window: the measure is widened by the corners of the KWin of either release.
 for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
+  compositor_runs "$compositor" nested || continue
   start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
   start_client reflection-map
   answer_helper_question Escape || fail "$compositor: the question was not asked"
