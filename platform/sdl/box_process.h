@@ -1,5 +1,6 @@
-// A message box shown in a process of its own (SDL's X11 box runs in a child of the program;
-// zenity is one) must not outlive the program.
+// A message box shown in a process of its own must not outlive the program: zenity is one, and
+// SDL 2's X11 box runs in a child of the program. (SDL 3's X11 box, behind the SDL 2 interface
+// of sdl2-compat, runs inside the program and ends with it.)
 #pragma once
 
 #include <string>

@@ -75,6 +75,7 @@ void pump_events(void (*sink)(const Event&)) {
   end_if_compositor_lost();
   relative_look_follow_up();
   report_relative_look_warp(sink);
+  check_buttons_sdl_holds();
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     Event out{};
@@ -113,19 +114,15 @@ void pump_events(void (*sink)(const Event&)) {
       if (!out.button) continue;
       out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
       out.modifiers = modifiers_of(SDL_GetModState());
+      if (out.type == Event::Type::ButtonDown) {
+        note_sdl_press(out.window, out.button);
+      } else if (press_dropped_before_release(out.button)) {
+        Event press = out;
+        press.type = Event::Type::ButtonDown;
+        press.buttons |= 1u << (out.button - 1);
+        sink(press);
+      }
       break;
-    case SDL_SYSWMEVENT: {
-      DroppedPress press;
-      if (!dropped_press(e, &press)) continue;
-      out.type = Event::Type::ButtonDown;
-      out.window = press.window;
-      out.x = press.x;
-      out.y = press.y;
-      out.button = press.button;
-      out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
-      out.modifiers = modifiers_of(SDL_GetModState());
-      break;
-    }
     case SDL_MOUSEWHEEL:
       out.type = Event::Type::Wheel;
       out.window = e.wheel.windowID;
@@ -158,6 +155,19 @@ void pump_events(void (*sink)(const Event&)) {
       break;
     default: continue;
     }
+    sink(out);
+  }
+  DroppedPress press;
+  while (take_dropped_press(&press)) {
+    Event out{};
+    out.type = Event::Type::ButtonDown;
+    out.time = SDL_GetTicks();
+    out.window = press.window;
+    out.x = press.x;
+    out.y = press.y;
+    out.button = press.button;
+    out.buttons = buttons_of(SDL_GetMouseState(nullptr, nullptr));
+    out.modifiers = modifiers_of(SDL_GetModState());
     sink(out);
   }
 }

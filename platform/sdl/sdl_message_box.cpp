@@ -57,8 +57,9 @@ std::optional<int> show_x11_box(const std::string& caption_utf8, const std::stri
     *why = display.why;
     return std::nullopt;
   }
-  // SDL shows the box in a child process: a display lost while it waits ends the child, and
-  // then the program, saying so once.
+  // A display lost while the box waits ends the program, saying so once: SDL 2 shows the box
+  // in a child process, which ends silently, and the program then says it; SDL 3 shows it in
+  // the program itself.
   end_on_x11_display_loss();
   std::vector<SDL_MessageBoxButtonData> data;
   data.reserve(buttons.size());

@@ -2,7 +2,6 @@
 #include "native.h"
 
 #include "sdl/busy_display.h"
-#include "sdl/dropped_presses.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
@@ -191,7 +190,6 @@ bool ensure_video() {
   // A busy X server is tried again; a display that is missing or refuses the program is not.
   bool x11_usable = x11.opening == X11Opening::Opened || x11.opening == X11Opening::Busy;
   if (!(x11_usable ? connect_despite_busy_display(start) : start())) return false;
-  keep_presses_sdl_drops();
   end_on_display_loss();
   return true;
 }

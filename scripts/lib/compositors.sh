@@ -2,6 +2,18 @@
 # nested Wayland compositors on a private Xvfb (scripts/deps compositors installs them). Sourced
 # by the scripts; needs xvfb.sh sourced first.
 
+# compositor_runs COMPOSITOR WAY: whether the compositor can run here in that way, "nested" (a
+# Wayland compositor whose output is a window of an X server) or "x11" (an X11 window manager).
+# GNOME 50's mutter can do neither (only a display of its own, or none); when it cannot, says so
+# on standard output, for the scenario to go on without it.
+compositor_runs() {
+  [ "$1" = mutter ] || return 0
+  mutter --help 2>&1 | grep -qE -- "^ *--$2 " && return 0
+  echo "$1: skipped, $(mutter --version 2>/dev/null | head -1) cannot run as $([ "$2" = x11 ] &&
+    echo "an X11 window manager" || echo "a compositor nested in an X server")"
+  return 1
+}
+
 # Starts a compositor ("mutter" or "kwin") as a Wayland compositor whose one output is a window
 # of a private Xvfb of the given size, at the Xvfb's origin, so that xdotool drives it and the
 # Xvfb's screenshots show it. Needs a session bus (dbus-run-session). Sets WAYLAND_DISPLAY,

@@ -100,6 +100,22 @@ mean_rgb() {
     -format '%[fx:int(255*r+0.5)] %[fx:int(255*g+0.5)] %[fx:int(255*b+0.5)]' info:
 }
 
+# differing_over PERCENT FIRST SECOND [MASK]: the number of pixels of two pictures of one size
+# where a colour channel differs by more than PERCENT % of its range, as an integer; MASK, when
+# given, receives those pixels in white on black. Prints nothing when the pictures cannot be
+# compared. Counted from the pictures' difference rather than taken from compare's metric,
+# whose printed count changed meaning between ImageMagick 6 (pixels) and 7 (pixel channels,
+# averaged over the channels).
+differing_over() {
+  local size_first size_second
+  size_first=$(identify -format '%wx%h' "$2" 2>/dev/null) || return 0
+  size_second=$(identify -format '%wx%h' "$3" 2>/dev/null) || return 0
+  [ "$size_first" = "$size_second" ] || return 0
+  convert "$2" "$3" -alpha off -colorspace sRGB -type TrueColor -compose difference -composite -separate \
+    -evaluate-sequence max -threshold "$1%" -write "${4:-null:}" \
+    -format '%[fx:int(mean*w*h+0.5)]\n' info: 2>/dev/null || true
+}
+
 # differing FIRST SECOND [REGION]: the number of pixels that differ by more than 5 % between two
 # pictures, inside a region (WxH+X+Y) of both, or over the whole of two pictures of one size.
 # Prints nothing when the pictures cannot be compared.
@@ -110,7 +126,7 @@ differing() {
     convert "$2" -crop "$3" +repage "$work/differing-second.png" || return 0
     first=$work/differing-first.png second=$work/differing-second.png
   fi
-  compare -metric AE -fuzz 5% "$first" "$second" null: 2>&1 | cut -d' ' -f1 || true
+  differing_over 5 "$first" "$second"
 }
 
 # --- Measures ---

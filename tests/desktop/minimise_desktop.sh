@@ -19,6 +19,6 @@ sleep 0.5
 import -window "$w" "$work/a.png"
 sleep 0.5
 import -window "$w" "$work/b.png"
-moved=$(compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1 || true)
-[ "${moved%.*}" -gt 200 ] || fail "$wm: nothing moved after the restore ($moved pixels)"
+moved=$(differing "$work/a.png" "$work/b.png")
+[ "${moved:-0}" -gt 200 ] || fail "$wm: nothing moved after the restore ($moved pixels)"
 end_with_escape

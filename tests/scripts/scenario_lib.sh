@@ -43,6 +43,30 @@ done <<'CASES'
 2x2+0+0  0
 2x2+2+0  4
 CASES
+# One pixel channel past the limit makes the pixel count once; channels within it, however
+# many, do not; a picture with an alpha channel counts by its colours; pictures of two sizes
+# are not compared. (5 % of 255 is 12.75.)
+while read -r name spec; do convert $spec "$work/$name.png"; done <<'PICTURES'
+black -size 3x2 xc:black
+red13 -size 3x2 xc:rgb(13,0,0)
+grey12 -size 3x2 xc:rgb(12,12,12)
+two-blue -size 1x2 xc:rgb(0,0,40) -size 2x2 xc:black +append
+alpha -size 3x2 xc:rgba(0,200,0,0.5)
+small -size 2x2 xc:red
+PICTURES
+while read -r percent second expected; do
+  [ "$expected" = - ] && expected=
+  check "differing_over $percent black $second" "$expected" \
+    "$(differing_over "$percent" "$work/black.png" "$work/$second.png")"
+done <<'CASES'
+5  red13    6
+6  red13    0
+5  grey12   0
+5  two-blue 2
+20 two-blue 0
+5  alpha    6
+5  small    -
+CASES
 # The region's crops never overwrite a caller's pictures in $work.
 convert -size 1x1 xc:'#00ff00' "$work/first.png"
 differing "$work/halves.png" "$work/red.png" 2x2+0+0 >/dev/null

@@ -25,7 +25,10 @@ for compositor in ${WAYLAND_CUT_SHORT:-weston mutter kwin}; do
     other_pid=$!
     sleep 1
     ;;
-  *) start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start" ;;
+  *)
+    compositor_runs "$compositor" nested || continue
+    start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
+    ;;
   esac
   start_client reflection-map
   answer_helper_question Escape || fail "$compositor: the question was not asked"

@@ -15,13 +15,14 @@ drawing() {
   sleep 0.5
   import -window root "$work/b.png"
   local moved
-  moved=$(compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1 || true)
-  [ "${moved%.*}" -gt 200 ]
+  moved=$(differing "$work/a.png" "$work/b.png")
+  [ "${moved:-0}" -gt 200 ]
 }
 
 # KWin's Breeze rounds the title bar's top corners, so the bar's colour spans fewer pixels than
 # the window: the measure is widened by the corners of the KWin of either release.
 for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
+  compositor_runs "$compositor" nested || continue
   start_nested_compositor "$compositor" 1024x768 || fail "$compositor did not start"
   start_client reflection-map
   answer_helper_question Escape || fail "$compositor: the question was not asked"

@@ -51,16 +51,17 @@ formats=$(sed -n 's/.*create_buffer(new id wl_buffer[@#][0-9]*, [0-9]*, 800, 600
 [ "$formats" = "1 " ] || fail "the window's 800 x 600 buffers have the formats '$formats', not only XRGB8888 (1)"
 
 # Pixels differing by more than 2 % in any channel, and the root mean square difference.
-differ=$(compare -metric AE -fuzz 2% "$shots/still-x11.png" "$shots/still-wayland.png" null: 2>&1 | cut -d' ' -f1 || true)
+differ=$(differing_over 2 "$shots/still-x11.png" "$shots/still-wayland.png")
 rmse=$(compare -metric RMSE "$shots/still-x11.png" "$shots/still-wayland.png" null: 2>&1 |
   sed 's/.*(\(.*\))/\1/' || true)
 echo "differing pixels: $differ of 480000; RMSE $rmse"
-[ "$differ" -le 2400 ] || fail "$differ pixels differ (more than 0.5 %)"
+[ -n "$differ" ] && [ "$differ" -le 2400 ] || fail "'$differ' pixels differ (more than 0.5 %)"
 awk -v e="$rmse" 'BEGIN { exit !(e < 0.01) }' || fail "RMSE $rmse"
 echo "least alpha in the compositor's screenshot of the window: $least_alpha"
 [ "$least_alpha" = 1 ] || fail "the window's pixels are not opaque (least alpha $least_alpha)"
 convert "$shots/still-wayland-compositor.png" -alpha off "$work/compositor-opaque.png"
-differ=$(compare -metric AE -fuzz 2% "$shots/still-x11.png" "$work/compositor-opaque.png" null: 2>&1 | cut -d' ' -f1 || true)
+differ=$(differing_over 2 "$shots/still-x11.png" "$work/compositor-opaque.png")
 echo "compositor's screenshot: $differ differing pixels"
-[ "$differ" -le 2400 ] || fail "the compositor's screenshot differs in $differ pixels"
+[ -n "$differ" ] && [ "$differ" -le 2400 ] ||
+  fail "the compositor's screenshot differs in '$differ' pixels"
 echo "ok"
