@@ -10,8 +10,8 @@ drawing() {
   sleep 0.5
   import -window "$w" "$work/b.png"
   local moved
-  moved=$(compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1 || true)
-  [ "${moved%.*}" -gt 200 ]
+  moved=$(differing "$work/a.png" "$work/b.png")
+  [ "${moved:-0}" -gt 200 ]
 }
 on_desktop() {
   xdotool set_desktop "$1"
