@@ -1,8 +1,10 @@
 // Native windows, screen, pointer and OpenGL contexts on SDL's video subsystem.
 #include "native.h"
 
+#include "sdl/address_limit.h"
 #include "sdl/busy_display.h"
 #include "sdl/dropped_presses.h"
+#include "sdl/open_files.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -22,9 +25,13 @@ namespace orvex::platform::native {
 
 namespace {
 
+// SDL's drivers that show nothing on a screen.
+constexpr const char* kHeadlessDrivers[] = {"offscreen", "dummy", "evdev"};
+
 bool is_headless_driver(const char* name) {
-  return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-         std::strcmp(name, "evdev") == 0;
+  for (const char* headless : kHeadlessDrivers)
+    if (std::strcmp(name, headless) == 0) return true;
+  return false;
 }
 
 // A Wayland compositor announces itself; trying one that is not there only prints noise.
@@ -48,6 +55,30 @@ bool without_driver(std::string* drivers, const std::string& dropped) {
   }
   *drivers = kept;
   return !kept.empty();
+}
+
+// NOTE: SDL_VIDEODRIVER is read by every SDL program; one exported for another program (a
+// headless test run, a game on a server) would make this one draw where nobody sees it, with
+// its questions still shown on the display. A program of the windowing model always shows its
+// windows: a headless driver is taken only where ORVEX_HEADLESS_VIDEO=1 asks for it too (the
+// test suites and benchmarks, which draw offscreen on purpose).
+bool headless_drivers_asked_for() {
+  const char* asked = std::getenv("ORVEX_HEADLESS_VIDEO");
+  return asked && std::strcmp(asked, "1") == 0;
+}
+
+// Leaves the headless drivers out of the list the environment names, saying so once.
+void drop_headless_drivers(std::string* drivers) {
+  std::string dropped;
+  for (const char* name : kHeadlessDrivers) {
+    std::string before = *drivers;
+    without_driver(drivers, name);
+    if (*drivers != before) dropped += dropped.empty() ? name : std::string(", ") + name;
+  }
+  if (!dropped.empty())
+    std::fprintf(stderr,
+                 "SDL_VIDEODRIVER names %s, which shows no window: the display is used instead\n",
+                 dropped.c_str());
 }
 
 // Leaves out the drivers that cannot work here, with the reason kept as SDL's error for the
@@ -150,6 +181,8 @@ void keep_fixed_size(WindowId window, SDL_Window* w) {
 
 bool ensure_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  end_if_out_of_files();
+  report_crashes_under_address_limit();
   // NOTE: the windowing model closes windows through messages, not through SDL's quit event.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -167,9 +200,11 @@ bool ensure_video() {
   // NOTE: with no display SDL would fall back to a headless driver and the program would run
   // where nobody can see it; such drivers are used only when the environment names them.
   std::string drivers;
-  if (const char* named = std::getenv("SDL_VIDEODRIVER")) {
+  if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) {
     drivers = named;
-  } else {
+    if (!headless_drivers_asked_for()) drop_headless_drivers(&drivers);
+  }
+  if (drivers.empty()) {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
       const char* name = SDL_GetVideoDriver(i);
       if (is_headless_driver(name) || is_absent_driver(name)) continue;
@@ -350,6 +385,12 @@ void capture_mouse(bool capture) {
 void* create_gl_context(WindowId window) {
   SDL_Window* w = sdl_window(window);
   if (!w) return nullptr;
+  // NOTE: under a low limit of the address space the driver crashes while it makes the
+  // context; where the limit is plainly too low it is not tried.
+  if (std::string why; address_limit_too_low_for_gl(&why)) {
+    std::fprintf(stderr, "No OpenGL context: %s\n", why.c_str());
+    return nullptr;
+  }
   SDL_GLContext context = SDL_GL_CreateContext(w);
   if (context && glx_failed()) {
     // The server refused what the driver asked of it, maybe earlier, while the window was made.
@@ -357,6 +398,15 @@ void* create_gl_context(WindowId window) {
     return nullptr;
   }
   if (!context) return nullptr;
+  // NOTE: a context that reports no version cannot draw (an indirect GLX context the server
+  // cannot serve gives an empty version and renderer, and every frame stays black): it is no
+  // rendering context.
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version || !*version) {
+    std::fprintf(stderr, "The OpenGL context reports no version: it cannot draw\n");
+    SDL_GL_DeleteContext(context);
+    return nullptr;
+  }
   // NOTE: SDL asks a new context for its version with a name that drivers before OpenGL 3.0 do
   // not know; the program's first glGetError would report that as its own.
   for (int stale = 0; stale < 8 && glGetError() != GL_NO_ERROR; ++stale) {
@@ -379,6 +429,12 @@ void swap_window(WindowId window) {
   SDL_Window* w = sdl_window(window);
   if (!w) return;
   keep_fixed_size(window, w);
+  // NOTE: a buffer swap ends the frame's drawing, and a driver that shows the window flushes
+  // the frame's commands in it. On a headless driver the swap presents nothing and flushes
+  // nothing (SDL's offscreen driver draws into an EGL pbuffer, whose swap does nothing): Mesa's
+  // software rasteriser would keep every frame's commands and vertex buffers queued, some
+  // 50 MB a second, and the program's end would wait for all of them to be drawn.
+  if (is_headless_driver(SDL_GetCurrentVideoDriver())) glFlush();
   SDL_GL_SwapWindow(w);
 }
 
