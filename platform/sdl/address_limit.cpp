@@ -12,11 +12,13 @@ namespace orvex::platform::native {
 namespace {
 
 constexpr unsigned long long kMegabyte = 1024 * 1024;
-// NOTE: what the software OpenGL driver (llvmpipe, with LLVM compiling its shaders) maps on top
-// of what the process has when it makes its first context, measured on the demo: with less room
-// than this, context creation crashes inside the driver or LLVM aborts out of memory; with
-// more, the demo runs.
-constexpr unsigned long long kDriverRoom = 0 * kMegabyte;
+// NOTE: room the software OpenGL driver (llvmpipe, with LLVM compiling its shaders and a thread
+// per core) needs beyond what the process has mapped when it makes its first context (some
+// 30 MB for the demo). Measured on the demo: limits of 250 and 300 MB crash in the driver
+// every time, 450 MB ran and 550 MB crashed (the driver's need varies from run to run), the
+// running demo maps some 640 MB. Only a limit plainly too low is refused in advance; above it a
+// crash says what happened.
+constexpr unsigned long long kDriverRoom = 320 * kMegabyte;
 
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE};
 

@@ -36,7 +36,8 @@ bool is_headless_driver(const char* name) {
 
 // A Wayland compositor announces itself; trying one that is not there only prints noise.
 bool is_absent_driver(const char* name) {
-  return std::strcmp(name, "wayland") == 0 && !std::getenv("WAYLAND_DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return std::strcmp(name, "wayland") == 0 && (!wayland || !*wayland);
 }
 
 // Drops a driver from a comma-separated list; false when nothing is left to try.
@@ -89,6 +90,15 @@ bool without_unusable_drivers(std::string* drivers, const X11Probe& x11) {
   std::string why;
   if (wayland_compositor_without_seat() && !without_driver(drivers, "wayland"))
     why = "the Wayland compositor offers no input seat";
+  if (is_absent_driver("wayland") && !without_driver(drivers, "wayland")) {
+    why = "SDL_VIDEODRIVER names wayland, but no Wayland compositor is running (WAYLAND_DISPLAY "
+          "is not set)";
+    // NOTE: the program's own "Error" box follows, with its own text, on the X display that is
+    // there: the reason is said here.
+    static bool said = false;
+    if (!said) std::fprintf(stderr, "No display: %s\n", why.c_str());
+    said = true;
+  }
   if ((x11.opening == X11Opening::NotListening || x11.opening == X11Opening::Refused) &&
       !without_driver(drivers, "x11"))
     why = x11.why;
