@@ -64,6 +64,9 @@ expect_said() {
   fi
 }
 
+# Whether the build runs under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized() { grep -q '^ORVEX_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; }
+
 # The top-level window of a box or the demo, within a timeout.
 box() { wait_for_window "\"$1\"" "${2:-20}" || fail "no \"$1\" window"; }
 
@@ -231,6 +234,12 @@ row_no_dri_driver() {
 # cannot draw, and is no context (the "Error" box, exit code 2, the reason said); one that
 # reports a version (a server that serves indirect OpenGL 1.4) runs the demo.
 row_indirect_glx() {
+  # NOTE: Mesa's indirect GLX reads past the end of the empty version string the server gives
+  # (strtol in glXCreateContext), which AddressSanitizer stops at.
+  if sanitized; then
+    echo "not under the sanitizers" >"$work/outcome"
+    return 0
+  fi
   start_xvfb 1280x1024 +iglx
   launch LIBGL_ALWAYS_INDIRECT=1 reflection-map
   answer_question Escape || fail "no question"
@@ -363,6 +372,12 @@ for limit in 4 5 6; do eval "row_open_files_$limit() { open_files_row $limit; }"
 # An address-space limit too low for the OpenGL driver (ulimit -v 300 MB, where the driver crashes
 # while it makes the context): the "Error" box, exit code 2, the limit said.
 row_address_limit_300() {
+  # AddressSanitizer reserves terabytes of address space for its shadow: it cannot start under
+  # any such limit.
+  if sanitized; then
+    echo "not under the sanitizers" >"$work/outcome"
+    return 0
+  fi
   start_xvfb 1280x1024
   run_limit="-v $((300 * 1024))" launch reflection-map
   answer_question Escape || fail "no question"
@@ -405,7 +420,11 @@ row_other_directory() {
 # The gallery on SDL's offscreen driver, asked for: its resident memory stays put over 20 s
 # (each buffer swap flushes the frame), and SIGINT ends it within a second.
 row_gallery_headless_memory() {
-  launch SDL_VIDEODRIVER=offscreen ORVEX_HEADLESS_VIDEO=1 gallery
+  # AddressSanitizer keeps freed memory in a quarantine of 256 MB, which grows with every frame
+  # until full; a small one shows the program's own growth.
+  local sanitizer=()
+  sanitized && sanitizer=(ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=4")
+  launch SDL_VIDEODRIVER=offscreen ORVEX_HEADLESS_VIDEO=1 "${sanitizer[@]}" gallery
   local first last sent
   sleep 2
   first=$(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status")
