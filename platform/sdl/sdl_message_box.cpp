@@ -4,6 +4,7 @@
 
 #include "sdl/box_process.h"
 #include "sdl/display_lost.h"
+#include "sdl/open_files.h"
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
 #include "sdl/x11_monitors.h"
@@ -110,6 +111,7 @@ std::optional<int> show_x11_box(const std::string& caption_utf8, const std::stri
 
 int show_message_box(const std::string& caption_utf8, const std::string& text_utf8,
                      const std::vector<MessageBoxButton>& buttons, MessageBoxIcon icon) {
+  end_if_out_of_files();
   std::optional<int> chosen;
   std::string why = "no display";
   if (named("DISPLAY")) {

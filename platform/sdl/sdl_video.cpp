@@ -1,7 +1,9 @@
 // Native windows, screen, pointer and OpenGL contexts on SDL's video subsystem.
 #include "native.h"
 
+#include "sdl/address_limit.h"
 #include "sdl/busy_display.h"
+#include "sdl/open_files.h"
 #include "sdl/outside_destroy.h"
 #include "sdl/wayland.h"
 #include "sdl/x11_display.h"
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -23,14 +26,19 @@ namespace orvex::platform::native {
 
 namespace {
 
+// SDL's drivers that show nothing on a screen.
+constexpr const char* kHeadlessDrivers[] = {"offscreen", "dummy", "evdev"};
+
 bool is_headless_driver(const char* name) {
-  return std::strcmp(name, "offscreen") == 0 || std::strcmp(name, "dummy") == 0 ||
-         std::strcmp(name, "evdev") == 0;
+  for (const char* headless : kHeadlessDrivers)
+    if (std::strcmp(name, headless) == 0) return true;
+  return false;
 }
 
 // A Wayland compositor announces itself; trying one that is not there only prints noise.
 bool is_absent_driver(const char* name) {
-  return std::strcmp(name, "wayland") == 0 && !std::getenv("WAYLAND_DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return std::strcmp(name, "wayland") == 0 && (!wayland || !*wayland);
 }
 
 // Drops a driver from a comma-separated list; false when nothing is left to try.
@@ -51,6 +59,30 @@ bool without_driver(std::string* drivers, const std::string& dropped) {
   return !kept.empty();
 }
 
+// NOTE: SDL_VIDEODRIVER is read by every SDL program; one exported for another program (a
+// headless test run, a game on a server) would make this one draw where nobody sees it, with
+// its questions still shown on the display. A program of the windowing model always shows its
+// windows: a headless driver is taken only where ORVEX_HEADLESS_VIDEO=1 asks for it too (the
+// test suites and benchmarks, which draw offscreen on purpose).
+bool headless_drivers_asked_for() {
+  const char* asked = std::getenv("ORVEX_HEADLESS_VIDEO");
+  return asked && std::strcmp(asked, "1") == 0;
+}
+
+// Leaves the headless drivers out of the list the environment names, saying so once.
+void drop_headless_drivers(std::string* drivers) {
+  std::string dropped;
+  for (const char* name : kHeadlessDrivers) {
+    std::string before = *drivers;
+    without_driver(drivers, name);
+    if (*drivers != before) dropped += dropped.empty() ? name : std::string(", ") + name;
+  }
+  if (!dropped.empty())
+    std::fprintf(stderr,
+                 "SDL_VIDEODRIVER names %s, which shows no window: the display is used instead\n",
+                 dropped.c_str());
+}
+
 // Leaves out the drivers that cannot work here, with the reason kept as SDL's error for the
 // case that none is left. NOTE: SDL's Wayland driver does not survive a compositor that offers
 // no input seat (a headless one): its start-up crashes. An X display that is not there or that
@@ -59,6 +91,15 @@ bool without_unusable_drivers(std::string* drivers, const X11Probe& x11) {
   std::string why;
   if (wayland_compositor_without_seat() && !without_driver(drivers, "wayland"))
     why = "the Wayland compositor offers no input seat";
+  if (is_absent_driver("wayland") && !without_driver(drivers, "wayland")) {
+    why = "SDL_VIDEODRIVER names wayland, but no Wayland compositor is running (WAYLAND_DISPLAY "
+          "is not set)";
+    // NOTE: the program's own "Error" box follows, with its own text, on the X display that is
+    // there: the reason is said here.
+    static bool said = false;
+    if (!said) std::fprintf(stderr, "No display: %s\n", why.c_str());
+    said = true;
+  }
   if ((x11.opening == X11Opening::NotListening || x11.opening == X11Opening::Refused) &&
       !without_driver(drivers, "x11"))
     why = x11.why;
@@ -156,6 +197,8 @@ void keep_fixed_size(WindowId window, SDL_Window* w) {
 
 bool ensure_video() {
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  end_if_out_of_files();
+  report_crashes_under_address_limit();
   // NOTE: the windowing model closes windows through messages, not through SDL's quit event.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -173,9 +216,11 @@ bool ensure_video() {
   // NOTE: with no display SDL would fall back to a headless driver and the program would run
   // where nobody can see it; such drivers are used only when the environment names them.
   std::string drivers;
-  if (const char* named = std::getenv("SDL_VIDEODRIVER")) {
+  if (const char* named = std::getenv("SDL_VIDEODRIVER"); named && *named) {
     drivers = named;
-  } else {
+    if (!headless_drivers_asked_for()) drop_headless_drivers(&drivers);
+  }
+  if (drivers.empty()) {
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
       const char* name = SDL_GetVideoDriver(i);
       if (is_headless_driver(name) || is_absent_driver(name)) continue;
@@ -373,6 +418,12 @@ void capture_mouse(bool capture) {
 void* create_gl_context(WindowId window) {
   SDL_Window* w = sdl_window(window);
   if (!w) return nullptr;
+  // NOTE: under a low limit of the address space the driver crashes while it makes the
+  // context; where the limit is plainly too low it is not tried.
+  if (std::string why; address_limit_too_low_for_gl(&why)) {
+    std::fprintf(stderr, "No OpenGL context: %s\n", why.c_str());
+    return nullptr;
+  }
   SDL_GLContext context = SDL_GL_CreateContext(w);
   if (context && glx_failed()) {
     // The server refused what the driver asked of it, maybe earlier, while the window was made.
@@ -380,6 +431,15 @@ void* create_gl_context(WindowId window) {
     return nullptr;
   }
   if (!context) return nullptr;
+  // NOTE: a context that reports no version cannot draw (an indirect GLX context the server
+  // cannot serve gives an empty version and renderer, and every frame stays black): it is no
+  // rendering context.
+  const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version || !*version) {
+    std::fprintf(stderr, "The OpenGL context reports no version: it cannot draw\n");
+    SDL_GL_DeleteContext(context);
+    return nullptr;
+  }
   // NOTE: SDL asks a new context for its version with a name that drivers before OpenGL 3.0 do
   // not know; the program's first glGetError would report that as its own.
   for (int stale = 0; stale < 8 && glGetError() != GL_NO_ERROR; ++stale) {
@@ -402,6 +462,12 @@ void swap_window(WindowId window) {
   SDL_Window* w = sdl_window(window);
   if (!w) return;
   keep_fixed_size(window, w);
+  // NOTE: a buffer swap ends the frame's drawing, and a driver that shows the window flushes
+  // the frame's commands in it. On a headless driver the swap presents nothing and flushes
+  // nothing (SDL's offscreen driver draws into an EGL pbuffer, whose swap does nothing): Mesa's
+  // software rasteriser would keep every frame's commands and vertex buffers queued, some
+  // 50 MB a second, and the program's end would wait for all of them to be drawn.
+  if (is_headless_driver(SDL_GetCurrentVideoDriver())) glFlush();
   SDL_GL_SwapWindow(w);
 }
 

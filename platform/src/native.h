@@ -13,7 +13,8 @@ namespace orvex::platform::native {
 // Native windows are named by an id the native side gives them; 0 names none.
 using WindowId = std::uint32_t;
 
-// Initialises video once. Headless drivers are used only when the environment asks for them.
+// Initialises video once. A headless driver (offscreen, dummy) is used only where the
+// environment names it in SDL_VIDEODRIVER and asks for it with ORVEX_HEADLESS_VIDEO=1 too.
 bool ensure_video();
 
 // The exit code of a program whose display went away while it ran.

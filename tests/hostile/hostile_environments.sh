@@ -23,12 +23,15 @@ fail() {
 }
 
 # launch [VAR=value...] PROGRAM [ARGS...]: starts a program of the build in the background from
-# the build directory; sets app_pid and started (ms). Signals reach it as from a terminal (a
+# the build directory (run_dir: another one), under the limits of run_limit ("-n 6": ulimit's
+# options) where a row sets it; sets app_pid and started (ms). Signals reach it as from a terminal (a
 # background job of a script would otherwise start with SIGINT ignored).
 launch() {
   local settings=()
   while [[ $1 == *=* ]]; do settings+=("$1"); shift; done
-  (cd "${run_dir:-$build}" && exec env --default-signal=INT "${settings[@]}" "$build/$1" "${@:2}") \
+  # shellcheck disable=SC2086
+  (cd "${run_dir:-$build}" && { [ -z "${run_limit:-}" ] || ulimit $run_limit; } &&
+    exec env --default-signal=INT "${settings[@]}" "$build/$1" "${@:2}") \
     >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
   started=$(now_ms)
@@ -60,6 +63,9 @@ expect_said() {
     [ "$count" -ge 1 ] || fail "'$1' not said"
   fi
 }
+
+# Whether the build runs under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitized() { grep -q '^ORVEX_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; }
 
 # The top-level window of a box or the demo, within a timeout.
 box() { wait_for_window "\"$1\"" "${2:-20}" || fail "no \"$1\" window"; }
@@ -224,6 +230,39 @@ row_no_dri_driver() {
   expect_said "X Error of failed request" 0
 }
 
+# Indirect GLX (a server with +iglx, LIBGL_ALWAYS_INDIRECT=1): a context that reports no version
+# cannot draw, and is no context (the "Error" box, exit code 2, the reason said); one that
+# reports a version (a server that serves indirect OpenGL 1.4) runs the demo.
+row_indirect_glx() {
+  # NOTE: Mesa's indirect GLX reads past the end of the empty version string the server gives
+  # (strtol in glXCreateContext), which AddressSanitizer stops at.
+  if sanitized; then
+    echo "not under the sanitizers" >"$work/outcome"
+    return 0
+  fi
+  start_xvfb 1280x1024 +iglx
+  launch LIBGL_ALWAYS_INDIRECT=1 reflection-map
+  answer_question Escape || fail "no question"
+  local window
+  for _ in $(seq 30); do
+    if window=$(wait_for_window '"Error"' 1); then
+      press "$window" Return
+      expect_exit 2 10
+      expect_said "The OpenGL context reports no version" 1
+      echo "no version: the Error box, exit code 2" >"$work/outcome"
+      return 0
+    fi
+    window=$(wait_for_window '"Reflection map"' 1) || continue
+    import -window "$window" "$work/shot.png" 2>/dev/null || continue
+    [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] || continue
+    press "$window" Escape
+    expect_exit 0 10
+    echo "a working indirect context: the demo drew" >"$work/outcome"
+    return 0
+  done
+  fail "neither the Error box nor a picture: a black window"
+}
+
 # A display where nothing listens, and one that refuses the program's authorisation: said at
 # once, in one line naming the display, and exit code 2.
 row_display_missing() {
@@ -244,6 +283,39 @@ row_display_refused() {
   expect_said "the display $DISPLAY refuses the program"
   [ "$(grep -c . "$work/stderr")" -le 4 ] || fail "$(grep -c . "$work/stderr") lines on standard error"
   echo "$took ms, $(grep -c . "$work/stderr") lines" >"$work/outcome"
+}
+
+# SDL_VIDEODRIVER naming a driver that shows nothing (offscreen, dummy), exported for other
+# programs: the demo shows on the display all the same, drawn, and says once why it did not
+# take the setting. The suites' own headless runs ask with ORVEX_HEADLESS_VIDEO=1 too.
+headless_driver_row() {
+  start_xvfb 1280x1024
+  launch SDL_VIDEODRIVER="$1" reflection-map
+  answer_question Escape || fail "no question"
+  local window drawn=
+  window=$(box "Reflection map") || exit 1
+  for _ in $(seq 60); do
+    import -window "$window" "$work/shot.png" 2>/dev/null &&
+      [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] && { drawn=1; break; }
+    sleep 0.5
+  done
+  [ -n "$drawn" ] || fail "the picture is black"
+  press "$window" Escape
+  expect_exit 0 10
+  expect_said "SDL_VIDEODRIVER names $1, which shows no window: the display is used instead" 1
+}
+row_videodriver_offscreen() { headless_driver_row offscreen; }
+row_videodriver_dummy() { headless_driver_row dummy; }
+
+# SDL_VIDEODRIVER=wayland where no compositor runs but an X display does: the "Error" box on X,
+# exit code 2, and standard error says why.
+row_videodriver_wayland_absent() {
+  start_xvfb 1280x1024
+  launch SDL_VIDEODRIVER=wayland WAYLAND_DISPLAY= reflection-map
+  answer_question Escape || fail "no question"
+  press "$(box Error)" Return
+  expect_exit 2 10
+  expect_said "SDL_VIDEODRIVER names wayland, but no Wayland compositor" 1
 }
 
 # The X server killed while the program shows the question, the "Error" box, or frames: the
@@ -284,6 +356,36 @@ for signal in INT TERM HUP; do
   done
 done
 
+# Too few file descriptors (ulimit -n 4, 5, 6; the demo runs with 7): the real reason said at
+# once, exit code 2, no question taken as answered and no window.
+open_files_row() {
+  start_xvfb 1280x1024
+  run_limit="-n $1" launch reflection-map
+  expect_exit 2 3
+  expect_said "The program cannot start: too many open files \(the limit of open files is $1," 1
+  expect_said "Video!" 0
+  wait_for_window '"(Reflection map|Video!|Error)"' 0 >/dev/null && fail "a window appeared"
+  echo "$took ms" >"$work/outcome"
+}
+for limit in 4 5 6; do eval "row_open_files_$limit() { open_files_row $limit; }"; done
+
+# An address-space limit too low for the OpenGL driver (ulimit -v 300 MB, where the driver crashes
+# while it makes the context): the "Error" box, exit code 2, the limit said.
+row_address_limit_300() {
+  # AddressSanitizer reserves terabytes of address space for its shadow: it cannot start under
+  # any such limit.
+  if sanitized; then
+    echo "not under the sanitizers" >"$work/outcome"
+    return 0
+  fi
+  start_xvfb 1280x1024
+  run_limit="-v $((300 * 1024))" launch reflection-map
+  answer_question Escape || fail "no question"
+  press "$(box Error)" Return
+  expect_exit 2 10
+  expect_said "the address space is limited to 300 MB \(ulimit -v\)" 1
+}
+
 # The "Error" box in the C locale shows the whole text: it is as wide as in a UTF-8 locale.
 row_locale_c() {
   start_xvfb 1280x1024
@@ -313,6 +415,27 @@ row_other_directory() {
   for picture in sky_seaday6.bmp Floor05.bmp wall.bmp; do
     expect_said "^Picture not found: $picture, looked for in $work/elsewhere\$" 1
   done
+}
+
+# The gallery on SDL's offscreen driver, asked for: its resident memory stays put over 20 s
+# (each buffer swap flushes the frame), and SIGINT ends it within a second.
+row_gallery_headless_memory() {
+  # AddressSanitizer keeps freed memory in a quarantine of 256 MB, which grows with every frame
+  # until full; a small one shows the program's own growth.
+  local sanitizer=()
+  sanitized && sanitizer=(ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=4")
+  launch SDL_VIDEODRIVER=offscreen ORVEX_HEADLESS_VIDEO=1 "${sanitizer[@]}" gallery
+  local first last sent
+  sleep 2
+  first=$(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status")
+  sleep 18
+  last=$(awk '/VmRSS/ { print $2 }' "/proc/$app_pid/status")
+  [ -n "$first" ] && [ -n "$last" ] || fail "the gallery ended early"
+  [ $((last - first)) -le 16384 ] || fail "resident memory grew from $first to $last kB"
+  kill -INT "$app_pid"
+  sent=$(now_ms)
+  expect_exit 130 1 "$sent"
+  echo "$first kB at 2 s, $last kB at 20 s; SIGINT to exit $took ms" >"$work/outcome"
 }
 
 # The gallery writing its command lines into a pipe whose reader has gone: it goes on.
