@@ -386,6 +386,25 @@ row_address_limit_300() {
   expect_said "the address space is limited to 300 MB \(ulimit -v\)" 1
 }
 
+# A crash under an address-space limit the program could not judge too low in advance (the
+# driver's own allocations can fail at any size): standard error names the limit, then the
+# crash goes on as the crash it is. The driver's failure is not repeatable at one limit, so the
+# row makes the crash itself, with the signal the driver's would raise.
+row_address_limit_crash_said() {
+  if sanitized; then
+    echo "not under the sanitizers" >"$work/outcome"
+    return 0
+  fi
+  start_xvfb 1280x1024
+  run_limit="-c 0 -v $((2048 * 1024))" launch reflection-map
+  answer_question Escape || fail "no question"
+  box "Reflection map" >/dev/null
+  sleep 1
+  kill -SEGV "$app_pid"
+  expect_exit 139 10
+  expect_said "crashed while its address space was limited to 2048 MB \(ulimit -v\)" 1
+}
+
 # The "Error" box in the C locale shows the whole text: it is as wide as in a UTF-8 locale.
 row_locale_c() {
   start_xvfb 1280x1024
