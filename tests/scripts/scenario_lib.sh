@@ -46,7 +46,7 @@ CASES
 # One pixel channel past the limit makes the pixel count once; channels within it, however
 # many, do not; a picture with an alpha channel counts by its colours; pictures of two sizes
 # are not compared. (5 % of 255 is 12.75.)
-while read -r name spec; do convert $spec "$work/$name.png"; done <<'PICTURES'
+while read -r name recipe; do convert $recipe "$work/$name.png"; done <<'PICTURES'
 black -size 3x2 xc:black
 red13 -size 3x2 xc:rgb(13,0,0)
 grey12 -size 3x2 xc:rgb(12,12,12)
