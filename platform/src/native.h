@@ -13,8 +13,8 @@ namespace orvex::platform::native {
 // Native windows are named by an id the native side gives them; 0 names none.
 using WindowId = std::uint32_t;
 
-// Initialises video once. A headless driver (offscreen, dummy) is used only where the
-// environment names it in SDL_VIDEODRIVER and asks for it with ORVEX_HEADLESS_VIDEO=1 too.
+// Initialises video once. A driver that shows no window (offscreen, dummy) is used only where
+// the environment names it and also asks for it with ORVEX_HEADLESS_VIDEO=1 (the tests do).
 bool ensure_video();
 
 // The exit code of a program whose display went away while it ran.
