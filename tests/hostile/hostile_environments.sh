@@ -22,6 +22,15 @@ fail() {
   exit 1
 }
 
+# Closes the descriptors above the three standard ones that this shell inherited.
+close_inherited() {
+  local fd
+  for fd in $(ls /proc/$BASHPID/fd); do
+    [ "$fd" -gt 2 ] && eval "exec $fd>&-" 2>/dev/null
+  done
+  return 0
+}
+
 # launch [VAR=value...] PROGRAM [ARGS...]: starts a program of the build in the background from
 # the build directory (run_dir: another one), under the limits of run_limit ("-n 6": ulimit's
 # options) where a row sets it; sets app_pid and started (ms). Signals reach it as from a terminal (a
@@ -30,7 +39,9 @@ launch() {
   local settings=()
   while [[ $1 == *=* ]]; do settings+=("$1"); shift; done
   # shellcheck disable=SC2086
-  (cd "${run_dir:-$build}" && { [ -z "${run_limit:-}" ] || ulimit $run_limit; } &&
+  # Under a limit the program starts as from a shell with only its three standard descriptors:
+  # whatever else the test's own runner left open would count against the limit.
+  (cd "${run_dir:-$build}" && { [ -z "${run_limit:-}" ] || { close_inherited && ulimit $run_limit; }; } &&
     exec env --default-signal=INT "${settings[@]}" "$build/$1" "${@:2}") \
     >"$work/stdout" 2>"$work/stderr" &
   app_pid=$!
