@@ -11,10 +11,25 @@
 
 #include <SDL.h>
 
+#include <iostream>
 #include <vector>
 
 namespace orvex::test {
 namespace {
+
+// Whether SDL's queue hands a pushed wheel event back with its precise values. The SDL 2 API
+// over SDL 3 does not: it carries a pushed event's whole steps only, so a pushed fraction
+// arrives as no motion, while a real fine wheel's fractions still reach the layer.
+bool queue_keeps_pushed_fractions() {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.timestamp = SDL_GetTicks();
+  e.wheel.preciseY = 0.25f;
+  if (SDL_PushEvent(&e) != 1) return false;
+  SDL_Event back{};
+  if (SDL_PeepEvents(&back, 1, SDL_GETEVENT, SDL_MOUSEWHEEL, SDL_MOUSEWHEEL) != 1) return false;
+  return back.wheel.preciseY == 0.25f;
+}
 
 TEST(SdlWheel, PreciseAndFlippedMotionBecomesDeltas) {
   struct Case {
@@ -56,7 +71,15 @@ TEST(SdlWheel, PreciseAndFlippedMotionBecomesDeltas) {
   };
   HWND wnd = CREATELOGGEDWINDOW(WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 320, 240);
   ASSERT_TRUE(wnd);
+  PUMPMESSAGES();
+  const bool fractions = queue_keeps_pushed_fractions();
   for (const Case& c : cases) {
+    if (!fractions &&
+        (c.precise_x != static_cast<float>(c.x) || c.precise_y != static_cast<float>(c.y))) {
+      std::cout << "NOTE: \"" << c.what
+                << "\" not tried: this SDL drops a pushed wheel event's fractions\n";
+      continue;
+    }
     PUMPMESSAGES();
     CLEARLOG();
     SDL_Event e{};
