@@ -75,6 +75,17 @@ expect_said() {
   fi
 }
 
+# expect_drawn WINDOW: the demo's picture stops being black within 30 s. The first frame comes
+# once the pictures are loaded and the lists built, which takes many seconds on a loaded machine.
+expect_drawn() {
+  for _ in $(seq 60); do
+    import -window "$1" "$work/shot.png" 2>/dev/null &&
+      [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] && return 0
+    sleep 0.5
+  done
+  fail "the picture is black"
+}
+
 # Whether the build runs under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitized() { grep -q '^ORVEX_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; }
 
@@ -189,15 +200,7 @@ depth_row() {
     local visual_depth
     visual_depth=$(xwininfo -id "$window" | awk '/Depth:/{print $2}')
     [ "$visual_depth" != 32 ] || fail "the window has an alpha channel (depth 32)"
-    # The first frame comes once the pictures are loaded and the lists built, which takes many
-    # seconds on a loaded machine: the picture must stop being black within 30 s.
-    local drawn=
-    for _ in $(seq 60); do
-      import -window "$window" "$work/shot.png" 2>/dev/null &&
-        [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] && { drawn=1; break; }
-      sleep 0.5
-    done
-    [ -n "$drawn" ] || fail "the picture is black"
+    expect_drawn "$window"
     press "$window" Escape
     expect_exit 0 10
     echo "the demo at depth $depth in a window of depth $visual_depth" >"$work/outcome"
@@ -303,14 +306,9 @@ headless_driver_row() {
   start_xvfb 1280x1024
   launch SDL_VIDEODRIVER="$1" reflection-map
   answer_question Escape || fail "no question"
-  local window drawn=
+  local window
   window=$(box "Reflection map") || exit 1
-  for _ in $(seq 60); do
-    import -window "$window" "$work/shot.png" 2>/dev/null &&
-      [ "$(mean_rgb "$work/shot.png" 800x600+0+0)" != "0 0 0" ] && { drawn=1; break; }
-    sleep 0.5
-  done
-  [ -n "$drawn" ] || fail "the picture is black"
+  expect_drawn "$window"
   press "$window" Escape
   expect_exit 0 10
   expect_said "SDL_VIDEODRIVER names $1, which shows no window: the display is used instead" 1
