@@ -20,8 +20,38 @@ on_desktop() {
   sleep 1
 }
 
+# KWin 6 as a Wayland compositor keeps its workspaces from X programs: the Xwayland root shows
+# one workspace whatever KWin has, and a window on a workspace not shown stays mapped, in the
+# normal state, on workspace 0, with no event. No X program can tell it is not shown, so the
+# behaviour does not apply there; the scenario still shows the window's workspace through KWin's
+# own service and prints what the demo costs there.
+kwin_desktops() {
+  dbus-send --session --print-reply --dest=org.kde.KWin /VirtualDesktopManager "$@"
+}
+# Shows KWin's workspace N (from 0), named by its id in KWin's list.
+kwin_show_desktop() {
+  local property=(string:org.kde.KWin.VirtualDesktopManager) id
+  id=$(kwin_desktops org.freedesktop.DBus.Properties.Get "${property[@]}" string:desktops |
+    grep -A1 "uint32 $1\$" | grep -o '"[^"]*"' | tr -d '"')
+  kwin_desktops org.freedesktop.DBus.Properties.Set "${property[@]}" string:current \
+    "variant:string:$id" >/dev/null
+  sleep 1
+}
+
 xdotool set_num_desktops 2
 for _ in $(seq 50); do [ "$(xdotool get_num_desktops)" = 2 ] && break; sleep 0.1; done
+if [ "$wm" = xwayland-kwin ] && [ "$(xdotool get_num_desktops)" = 1 ]; then
+  kwin_desktops org.kde.KWin.VirtualDesktopManager.createDesktop uint32:1 string:Two >/dev/null
+  start_windowed_demo
+  kwin_show_desktop 1
+  percent=$(cpu_percent_over_10s)
+  state=$(xprop -id "$w" WM_STATE | awk '/window state/ {print $3}')
+  kwin_show_desktop 0
+  end_with_escape
+  not_applicable "KWin keeps its workspaces from X programs (the X server shows \
+$(xdotool get_num_desktops) workspace, the window in the $state state while KWin shows another); \
+the demo used $percent % of one core there"
+fi
 [ "$(xdotool get_num_desktops)" = 2 ] || fail "$wm: no second workspace"
 start_windowed_demo
 on_desktop 1
