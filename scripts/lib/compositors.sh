@@ -3,9 +3,10 @@
 # by the scripts; needs xvfb.sh sourced first.
 
 # compositor_runs COMPOSITOR WAY: whether the compositor can run here in that way, "nested" (a
-# Wayland compositor whose output is a window of an X server) or "x11" (an X11 window manager).
-# GNOME 50's mutter can do neither (only a display of its own, or none); when it cannot, says so
-# on standard output, for the scenario to go on without it.
+# Wayland compositor whose output is a window of an X server), "x11" (an X11 window manager) or
+# "headless" (a Wayland compositor of its own with a virtual monitor). GNOME 50's mutter can do
+# neither of the first two; when it cannot, says so on standard output, for the scenario to go
+# on without it.
 compositor_runs() {
   [ "$1" = mutter ] || return 0
   mutter --help 2>&1 | grep -qE -- "^ *--$2 " && return 0

@@ -52,6 +52,9 @@ fi
 # compositor of its own (start_headless_mutter) with all its input from its remote-desktop
 # service, there being no X server under it.
 relative_pointer=
+# mutter runs on its own that way too where it cannot nest in an X server (GNOME 50); then there
+# is no picture of the whole screen (headless_compositor=1), only of the program's windows.
+headless_compositor=
 
 # Starts the window manager and its top panel; sets panel_height once the panel has reserved
 # its strip of the screen.
@@ -59,7 +62,9 @@ start_desktop() {
   export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
   mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME"
   if [[ $wm == xwayland-* ]]; then
-    if [ -n "$relative_pointer" ] && [ "$wm" = xwayland-mutter ]; then
+    if [ "$wm" = xwayland-mutter ] &&
+      { [ -n "$relative_pointer" ] || ! compositor_runs mutter nested >/dev/null; }; then
+      headless_compositor=1
       start_headless_mutter "${1:-1280x1024}" || fail "$wm did not start"
       start_remote_input
     else
