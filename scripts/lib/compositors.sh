@@ -133,3 +133,22 @@ stop_nested_compositor() {
   COMPOSITOR_RUNTIME=
   return 0
 }
+
+# KWin's workspaces through its own D-Bus service, which a Wayland client cannot reach and which
+# KWin 6 keeps from its X clients too. kwin_add_desktop adds a second one after the first;
+# kwin_show_desktop N shows workspace N (from 0), named by its id in KWin's list.
+kwin_desktops() {
+  dbus-send --session --print-reply --dest=org.kde.KWin /VirtualDesktopManager "$@"
+}
+kwin_add_desktop() {
+  kwin_desktops org.kde.KWin.VirtualDesktopManager.createDesktop uint32:1 string:Two >/dev/null
+}
+kwin_show_desktop() {
+  local property=(string:org.kde.KWin.VirtualDesktopManager) id
+  id=$(kwin_desktops org.freedesktop.DBus.Properties.Get "${property[@]}" string:desktops |
+    grep -A1 "uint32 $1\$" | grep -o '"[^"]*"' | tr -d '"')
+  [ -n "$id" ] || return 1
+  kwin_desktops org.freedesktop.DBus.Properties.Set "${property[@]}" string:current \
+    "variant:string:$id" >/dev/null
+  sleep 1
+}

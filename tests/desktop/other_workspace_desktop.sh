@@ -25,25 +25,12 @@ on_desktop() {
 # normal state, on workspace 0, with no event. No X program can tell it is not shown, so the
 # behaviour does not apply there; the scenario still shows the window's workspace through KWin's
 # own service and prints what the demo costs there.
-kwin_desktops() {
-  dbus-send --session --print-reply --dest=org.kde.KWin /VirtualDesktopManager "$@"
-}
-# Shows KWin's workspace N (from 0), named by its id in KWin's list.
-kwin_show_desktop() {
-  local property=(string:org.kde.KWin.VirtualDesktopManager) id
-  id=$(kwin_desktops org.freedesktop.DBus.Properties.Get "${property[@]}" string:desktops |
-    grep -A1 "uint32 $1\$" | grep -o '"[^"]*"' | tr -d '"')
-  kwin_desktops org.freedesktop.DBus.Properties.Set "${property[@]}" string:current \
-    "variant:string:$id" >/dev/null
-  sleep 1
-}
-
 xdotool set_num_desktops 2
 for _ in $(seq 50); do [ "$(xdotool get_num_desktops)" = 2 ] && break; sleep 0.1; done
 if [ "$wm" = xwayland-kwin ] && [ "$(xdotool get_num_desktops)" = 1 ]; then
-  kwin_desktops org.kde.KWin.VirtualDesktopManager.createDesktop uint32:1 string:Two >/dev/null
+  kwin_add_desktop
   start_windowed_demo
-  kwin_show_desktop 1
+  kwin_show_desktop 1 || fail "$wm: KWin has no second workspace"
   percent=$(cpu_percent_over_10s)
   state=$(xprop -id "$w" WM_STATE | awk '/window state/ {print $3}')
   kwin_show_desktop 0

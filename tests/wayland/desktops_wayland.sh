@@ -2,7 +2,7 @@
 # Xvfb): the question, the window with a fixed size that the compositor is told (so it offers
 # no maximising, and a double click on the title bar leaves it as it is), no idle inhibitor, and the title bar's minimise button: minimised, the demo
 # uses next to no processor time over ten seconds (the figure is printed), and shown again it
-# draws again. Escape ends it with exit code 0.
+# draws again; under KWin likewise on a workspace not shown. Escape ends it with exit code 0.
 # Environment: WAYLAND_DESKTOPS (default "mutter kwin").
 [ -n "${ORVEX_SESSION_BUS:-}" ] || exec env ORVEX_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
 . "$(dirname "$0")/lib.sh"
@@ -73,6 +73,20 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   xdotool keyup alt
   wait_for_client_window || fail "$compositor: the window did not come back: $(shot "$compositor-not-back")"
   drawing || fail "$compositor: the demo does not draw after the restore: $(shot "$compositor-still-after")"
+  # On a second workspace that is not shown (KWin's, through its service; mutter alone keeps
+  # one workspace per window it has), the compositor holds the demo's frames back: next to no
+  # processor time, and drawing again once its workspace is shown.
+  if [ "$compositor" = kwin ]; then
+    kwin_add_desktop
+    kwin_show_desktop 1 || fail "kwin: no second workspace"
+    percent=$(cpu_percent_over_10s)
+    echo "kwin: processor time on another workspace, over 10 s: $percent % of one core"
+    awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
+      fail "kwin: the demo still draws on a workspace not shown ($percent % of one core)"
+    kwin_show_desktop 0
+    drawing || fail "kwin: the demo does not draw with its workspace shown again: $(shot kwin-still-workspace)"
+    focus_client_window
+  fi
   xdotool key Escape
   wait_exit 10
   [ "$exit_code" = 0 ] || fail "$compositor: exit code $exit_code after Escape"
