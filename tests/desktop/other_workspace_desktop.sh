@@ -24,7 +24,8 @@ on_desktop() {
 # one workspace whatever KWin has, and a window on a workspace not shown stays mapped, in the
 # normal state, on workspace 0, with no event. No X program can tell it is not shown, so the
 # behaviour does not apply there; the scenario still shows the window's workspace through KWin's
-# own service and prints what the demo costs there.
+# own service and prints what the demo costs there. (As a Wayland client the demo does stop
+# there: tests/wayland/desktops_wayland.sh.)
 xdotool set_num_desktops 2
 for _ in $(seq 50); do [ "$(xdotool get_num_desktops)" = 2 ] && break; sleep 0.1; done
 if [ "$wm" = xwayland-kwin ] && [ "$(xdotool get_num_desktops)" = 1 ]; then
