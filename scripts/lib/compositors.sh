@@ -135,7 +135,7 @@ stop_nested_compositor() {
 }
 
 # KWin's workspaces through its own D-Bus service, which a Wayland client cannot reach and which
-# KWin 6 keeps from its X clients too. kwin_add_desktop adds a second one after the first;
+# KWin 6.7 keeps from its X clients too. kwin_add_desktop adds a second one after the first;
 # kwin_show_desktop N shows workspace N (from 0), named by its id in KWin's list.
 kwin_desktops() {
   dbus-send --session --print-reply --dest=org.kde.KWin /VirtualDesktopManager "$@"

@@ -136,7 +136,7 @@ RC
   for _ in $(seq 200); do
     panel_height=$(xprop -root _NET_WORKAREA 2>/dev/null | awk -F'[=,]' '{print $3+0}')
     [ "${panel_height:-0}" -gt 0 ] && break
-    # NOTE: KWin 6 as a Wayland compositor names _NET_WORKAREA among what it supports but never
+    # NOTE: KWin 6.7 as a Wayland compositor names _NET_WORKAREA among what it supports but never
     # sets it on the Xwayland root: there the panel's own strut, once it has set one, says it.
     if [[ $wm == xwayland-* ]] && ! xprop -root _NET_WORKAREA 2>/dev/null | grep -q =; then
       local dock

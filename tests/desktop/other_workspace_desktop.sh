@@ -20,7 +20,7 @@ on_desktop() {
   sleep 1
 }
 
-# KWin 6 as a Wayland compositor keeps its workspaces from X programs: the Xwayland root shows
+# KWin 6.7 as a Wayland compositor keeps its workspaces from X programs: the Xwayland root shows
 # one workspace whatever KWin has, and a window on a workspace not shown stays mapped, in the
 # normal state, on workspace 0, with no event. No X program can tell it is not shown, so the
 # behaviour does not apply there; the scenario still shows the window's workspace through KWin's
