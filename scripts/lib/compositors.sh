@@ -7,9 +7,10 @@
 # "headless" (a Wayland compositor of its own with a virtual monitor). GNOME 50's mutter can do
 # neither of the first two; when it cannot, says so on standard output, for the scenario to go
 # on without it.
+# (Its help is read whole before grep: see wait_for_window_gone in xvfb.sh.)
 compositor_runs() {
   [ "$1" = mutter ] || return 0
-  mutter --help 2>&1 | grep -qE -- "^ *--$2 " && return 0
+  grep -qE -- "^ *--$2 " <<<"$(mutter --help 2>&1)" && return 0
   echo "$1: skipped, $(mutter --version 2>/dev/null | head -1) cannot run as $([ "$2" = x11 ] &&
     echo "an X11 window manager" || echo "a compositor nested in an X server")"
   return 1
@@ -58,7 +59,7 @@ start_nested_compositor() {
   COMPOSITOR_PID=$!
   local waited=0
   until [ -S "$COMPOSITOR_RUNTIME/$WAYLAND_DISPLAY" ] &&
-    xwininfo -root -children 2>/dev/null | grep -q "${size%x*}x${size#*x}+0+0"; do
+    grep -q "${size%x*}x${size#*x}+0+0" <<<"$(xwininfo -root -children 2>/dev/null)"; do
     sleep 0.1
     waited=$((waited + 1))
     if [ $waited -gt 300 ] || ! kill -0 "$COMPOSITOR_PID" 2>/dev/null; then

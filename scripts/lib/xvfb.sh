@@ -52,10 +52,12 @@ wait_for_window() {
 }
 
 # Waits until no top-level window matches the pattern.
+# NOTE: grep -q stops reading at its first match; a writer still writing then dies of SIGPIPE
+# and, under pipefail, the match counts as none. Output of several writes is taken whole first.
 wait_for_window_gone() {
   local pattern=$1 timeout=${2:-20}
   for _ in $(seq $((timeout * 10))); do
-    listed_windows | grep -qE "$pattern" || return 0
+    grep -qE "$pattern" <<<"$(listed_windows)" || return 0
     sleep 0.1
   done
   return 1

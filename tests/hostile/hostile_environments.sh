@@ -110,7 +110,7 @@ expect_gone() {
     *) fail "process $pid of the program outlived it" ;;
     esac
   done
-  xwininfo -root -children 2>/dev/null | grep -qE '"(Video!|Error)"' && fail "a box outlived the program"
+  grep -qE '"(Video!|Error)"' <<<"$(xwininfo -root -children 2>/dev/null)" && fail "a box outlived the program"
   return 0
 }
 
