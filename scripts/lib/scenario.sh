@@ -41,6 +41,17 @@ cpu_percent_over_10s() {
   awk -v t=$((after - before)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.1f", 100 * t / hz / 10 }'
 }
 
+# expect_idle WHO WHERE: the running program, not shown, uses next to no processor time over ten
+# seconds; prints the figure ("WHO: processor time WHERE, over 10 s: N % of one core"). The
+# bound only tells a stopped frame loop from a running one, which takes half a core or more.
+expect_idle() {
+  local percent
+  percent=$(cpu_percent_over_10s)
+  echo "$1: processor time $2, over 10 s: $percent % of one core"
+  awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
+    fail "$1: the demo still draws $2 ($percent % of one core)"
+}
+
 # wait_for_line LINE [FILE]: waits up to 5 s for a whole line of the program's output (default
 # $work/stdout); a Windows program's carriage returns are ignored.
 wait_for_line() {

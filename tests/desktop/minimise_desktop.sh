@@ -1,15 +1,11 @@
 # Minimised, the demo stops drawing: over ten seconds it uses next to no processor time (the
-# figure is printed; the bound only tells a stopped frame loop from a running one, which takes
-# half a core or more). Restored, it draws again at once.
+# figure is printed). Restored, it draws again at once.
 . "$(dirname "$0")/lib.sh"
 start_desktop 1024x768
 
 start_windowed_demo
 minimise_window
-percent=$(cpu_percent_over_10s)
-echo "$wm: processor time while minimised, over 10 s: $percent % of one core"
-awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
-  fail "$wm: the demo still draws while minimised ($percent % of one core)"
+expect_idle "$wm" "while minimised"
 
 # Restored: the orbiting sphere moves again between two screenshots.
 xdotool windowactivate "$w" 2>/dev/null || xdotool windowmap "$w"

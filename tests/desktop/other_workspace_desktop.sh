@@ -43,10 +43,7 @@ fi
 [ "$(xdotool get_num_desktops)" = 2 ] || fail "$wm: no second workspace"
 start_windowed_demo
 on_desktop 1
-percent=$(cpu_percent_over_10s)
-echo "$wm: processor time on another workspace, over 10 s: $percent % of one core"
-awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
-  fail "$wm: the demo still draws on a workspace not shown ($percent % of one core)"
+expect_idle "$wm" "on another workspace"
 on_desktop 0
 drawing || fail "$wm: nothing moved after its workspace was shown again"
 end_with_escape

@@ -63,10 +63,7 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   done
   [ -n "$gone" ] || fail "$compositor: the window was not minimised: $(shot "$compositor-not-minimised")"
   sleep 1
-  percent=$(cpu_percent_over_10s)
-  echo "$compositor: processor time while minimised, over 10 s: $percent % of one core"
-  awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
-    fail "$compositor: the demo still draws while minimised ($percent % of one core)"
+  expect_idle "$compositor" "while minimised"
   # Shown again (the window switcher, Alt+Tab), it draws again at once, and Escape ends it.
   xdotool keydown alt key Tab
   sleep 0.5
@@ -79,10 +76,7 @@ for compositor in ${WAYLAND_DESKTOPS:-mutter kwin}; do
   if [ "$compositor" = kwin ]; then
     kwin_add_desktop
     kwin_show_desktop 1 || fail "kwin: no second workspace"
-    percent=$(cpu_percent_over_10s)
-    echo "kwin: processor time on another workspace, over 10 s: $percent % of one core"
-    awk -v p="$percent" 'BEGIN { exit !(p < 10) }' ||
-      fail "kwin: the demo still draws on a workspace not shown ($percent % of one core)"
+    expect_idle kwin "on another workspace"
     kwin_show_desktop 0
     drawing || fail "kwin: the demo does not draw with its workspace shown again: $(shot kwin-still-workspace)"
     focus_client_window
